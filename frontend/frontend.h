@@ -1,0 +1,15 @@
+// Menus, missions, debrief, demos and slot files: the routines the rest of the
+// game calls.
+#pragma once
+
+void start_menus();
+void game_type_setup();
+void mission_complete_show();
+void mission_goal_check();
+void score_pause_key();
+void debrief_show();
+void aces_table_show();
+void game_save();
+void game_load();
+void demo_finish_recording();
+void demo_stop_playback();

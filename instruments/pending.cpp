@@ -1,0 +1,7 @@
+// Routines of the instruments not written yet: empty, so the frame loop is
+// complete. Each moves to its own file when it is written.
+#include "instruments/instruments.h"
+
+void message_timers_reset() {}
+void threat_state_reset() {}
+void instruments_update() {}

@@ -1,0 +1,185 @@
+// The simulated PC: one object that owns memory, clock and every device.
+//
+// Programs (the game and its small helpers) are C++ routines that run on the
+// host thread and reach the hardware only through this class: ports, memory,
+// software interrupts (BIOS and DOS services) and the interrupt vector table.
+// The machine is deterministic: the same inputs at the same simulated times
+// give the same memory, screens, sounds and files.
+//
+// Time passes only through what the program does with the machine (each port
+// access, each service call, busy waits) plus the minimum duration of a timed
+// section (see Config::min_timed_section_ns). Between two touches the program
+// takes no simulated time at all.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace pc {
+
+using Nanos = std::uint64_t;  // simulated nanoseconds since power-on
+
+constexpr Nanos kMicro = 1000;
+constexpr Nanos kMilli = 1000 * 1000;
+
+// A real-mode far address, segment first. Interrupt vectors hold these by value.
+struct FarAddr {
+    std::uint16_t seg = 0;
+    std::uint16_t off = 0;
+    friend bool operator==(const FarAddr&, const FarAddr&) = default;
+};
+
+constexpr std::uint32_t linear(std::uint16_t seg, std::uint16_t off) {
+    return ((static_cast<std::uint32_t>(seg) << 4) + off) & 0xFFFFFu;
+}
+
+// Registers passed to and from a software interrupt or a registered handler.
+struct Regs {
+    std::uint16_t ax = 0, bx = 0, cx = 0, dx = 0, si = 0, di = 0, bp = 0;
+    std::uint16_t ds = 0, es = 0;
+    bool carry = false;
+    std::uint8_t ah() const { return ax >> 8; }
+    std::uint8_t al() const { return ax & 0xFF; }
+    std::uint8_t bh() const { return bx >> 8; }
+    std::uint8_t bl() const { return bx & 0xFF; }
+    void set_ah(std::uint8_t v) { ax = static_cast<std::uint16_t>((ax & 0x00FF) | (v << 8)); }
+    void set_al(std::uint8_t v) { ax = static_cast<std::uint16_t>((ax & 0xFF00) | v); }
+    void set_bh(std::uint8_t v) { bx = static_cast<std::uint16_t>((bx & 0x00FF) | (v << 8)); }
+    void set_bl(std::uint8_t v) { bx = static_cast<std::uint16_t>((bx & 0xFF00) | v); }
+};
+
+class Machine;
+
+// A handler written in C++ that sits at a synthetic far address (an interrupt
+// handler installed in a vector, or a resident routine).
+using Handler = std::function<void(Machine&, Regs&)>;
+
+// A program on the machine's disk: the host build registers its built-in
+// programs by name; the file on disk only names which one it is.
+using ProgramEntry = std::function<void(Machine&)>;
+
+enum class Adapter { cga, cga_ega, hercules };
+
+// One change of the speaker's drive: channel 2's divisor and the two port 61h
+// bits, stamped with the simulated time at which it happened.
+struct SpeakerEvent {
+    Nanos time = 0;
+    std::uint16_t divisor = 0;  // channel 2 reload value (0 means 65536)
+    bool gate = false;          // port 61h bit 0: channel 2 counts
+    bool data = false;          // port 61h bit 1: speaker follows channel 2
+    bool sounding() const { return gate && data; }
+    double frequency_hz() const;  // PIT input clock / divisor
+};
+
+// The host side: called by the machine as simulated time passes, so a window
+// can keep pace with real time and pump its events, and a headless run can
+// stop. Any of these may throw (for example pc::RunStopped) to end the run.
+class HostHooks {
+public:
+    virtual ~HostHooks() = default;
+    // Called at least once per simulated millisecond of progress, after the
+    // clock has moved.
+    virtual void on_time(Machine&) {}
+    // Called when a program restarts channel 0 of the PIT (the start of a
+    // timed section: one frame of the game's loop). n counts from 1.
+    virtual void on_timed_section(Machine&, std::uint64_t /*n*/) {}
+};
+
+// Thrown out of the machine when the program jumps to the BIOS reset entry.
+struct MachineReset {};
+// Thrown by host hooks to end a run (headless stop condition, window closed).
+struct RunStopped {};
+
+class Machine {
+public:
+    struct Config {
+        Adapter adapter = Adapter::cga;
+        // Minimum duration of a timed section (channel-0 restart to the latch
+        // that reads it): what a frame of work cost on the original machine.
+        // 0 runs unthrottled.
+        Nanos min_timed_section_ns = 55 * kMilli;
+        Nanos port_cost_ns = 1 * kMicro;     // one IN or OUT
+        Nanos service_cost_ns = 20 * kMicro; // one BIOS/DOS call
+        Nanos poll_cost_ns = 10 * kMicro;    // one turn of a busy-poll loop
+        std::string drive_c;  // host folder of drive C: (the game folder)
+        std::string drive_a;  // host folders of floppy drives; empty: no disk
+        std::string drive_b;
+        int floppy_drives = 2;
+        bool joystick_connected = false;
+    };
+
+    explicit Machine(Config cfg);
+    ~Machine();
+    Machine(const Machine&) = delete;
+    Machine& operator=(const Machine&) = delete;
+
+    const Config& config() const;
+
+    // --- memory: the real-mode megabyte ----------------------------------
+    std::uint8_t* ram();  // 1 MB, linear addresses
+    const std::uint8_t* ram() const;
+    std::uint8_t read8(std::uint16_t seg, std::uint16_t off) const;
+    std::uint16_t read16(std::uint16_t seg, std::uint16_t off) const;
+    void write8(std::uint16_t seg, std::uint16_t off, std::uint8_t v);
+    void write16(std::uint16_t seg, std::uint16_t off, std::uint16_t v);
+    FarAddr vector(std::uint8_t n) const;  // interrupt vector table entry
+    void set_vector(std::uint8_t n, FarAddr a);
+
+    // --- ports: each access costs Config::port_cost_ns and is a touch ------
+    std::uint8_t in8(std::uint16_t port);
+    void out8(std::uint16_t port, std::uint8_t v);
+
+    // --- interrupts ---------------------------------------------------------
+    void cli();
+    void sti();
+    bool interrupts_enabled() const;
+    // Software interrupt INT n: calls whatever vector n points at (a BIOS or
+    // DOS service, or a registered handler). A touch.
+    void int86(std::uint8_t n, Regs& r);
+    // Registers a C++ handler at a fresh synthetic far address and returns it.
+    FarAddr register_handler(const std::string& name, Handler h);
+    // Calls the routine at a far address (a registered handler). False when
+    // nothing is there.
+    bool far_call(FarAddr a, Regs& r);
+    // Jump to FFFF:0000. Never returns: throws MachineReset.
+    [[noreturn]] void reset();
+
+    // --- time ----------------------------------------------------------------
+    Nanos now() const;
+    // A busy-poll turn: delivers pending interrupts, costs poll_cost_ns.
+    void poll();
+    // A fixed busy-wait loop of the given simulated length; interrupts are
+    // delivered as it runs.
+    void busy_wait(Nanos ns);
+    std::uint64_t timed_sections() const;  // channel-0 restarts so far
+
+    // --- programs and disk -----------------------------------------------------
+    void add_program(const std::string& name, ProgramEntry entry);
+    // Runs a program by its 8.3 file name on drive C: as DOS load and execute
+    // would (the file must exist and name a registered program). Returns false
+    // when the load fails.
+    bool exec(const std::string& file_name);
+
+    // --- host side ---------------------------------------------------------------
+    void set_host(HostHooks* hooks);
+    // Queues a scan-code byte; it is delivered through IRQ 1 at the first
+    // touch at or after `at` (default: now) while interrupts are enabled.
+    void key_byte(std::uint8_t scan, Nanos at = 0);
+    // Game-port stick: axes 0..255 (128 centred), buttons bit 0..3 pressed.
+    void set_joystick(bool connected, std::uint8_t x, std::uint8_t y, std::uint8_t buttons);
+    // Speaker changes since the last call (oldest first), and the present state.
+    std::vector<SpeakerEvent> take_speaker_events();
+    SpeakerEvent speaker_state() const;
+    // Renders the screen as the monitor shows it now: width*height 0xRRGGBB.
+    // CGA: 320x200; Hercules: 720x348.
+    void render(std::vector<std::uint32_t>& rgb, int& width, int& height) const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace pc

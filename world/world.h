@@ -1,0 +1,18 @@
+// World and combat: the routines the rest of the game calls.
+#pragma once
+
+// new flight
+void map_reset();
+void fighters_reset();
+void effect_state_reset();
+void weapons_reset();
+void threat_counters_reset();
+void sam_sites_place();
+// per frame
+void sam_launch_check();
+void player_missile_fly();
+void map_tick();
+void enemy_missile_attack();
+void fighters_update();
+void ambient_objects_update();
+void altitude_band_update();
