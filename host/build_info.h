@@ -1,0 +1,33 @@
+// What a host program (vrk-cga, vrk-herc) tells the front-end about its build:
+// the machine to assemble, the programs on its disk, which one to start, and
+// how to read the game's state for --report and --dump.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/machine.h"
+
+namespace host {
+
+using ReportLines = std::vector<std::pair<std::string, long long>>;
+
+struct BuildInfo {
+    std::string host_name;     // "vrk-cga"
+    pc::Adapter adapter = pc::Adapter::cga;  // --ega turns cga into cga_ega
+    // Built-in programs by 8.3 file name ("VRK_C.EXE"); each gets its small
+    // program file in the game folder.
+    std::vector<std::pair<std::string, pc::ProgramEntry>> programs;
+    std::string start_program;  // the file run at power-on
+    std::function<void(ReportLines&)> report;        // name/value lines
+    std::function<std::vector<std::uint8_t>()> dump; // the saved-game image
+};
+
+// Parses the command line and runs the window or the headless runner.
+// Returns the process exit status.
+int run_host(int argc, char** argv, const BuildInfo& build);
+
+}  // namespace host
