@@ -29,6 +29,15 @@ struct DisplayGeometry {
 };
 extern const DisplayGeometry display_geometry;
 
+// --- program load ------------------------------------------------------------
+// Lays out the back-end's load-time data: its part of the data segment
+// (cockpit and mission-select pictures, canopy overlay mask, icon table,
+// head-up marker masks, sprite_set_pointers), the sprite blocks in the
+// machine's memory, and render_segment in its load-time state. display_start
+// runs it first, so the program entry need not; tests that draw without
+// display_start call it after clearing the data segment.
+void display_data_load();
+
 // --- mode, frame and view -----------------------------------------------------
 void ega_probe();
 void display_start();
@@ -61,7 +70,9 @@ void view_number5(std::uint16_t line, std::uint16_t column, std::uint16_t value)
 void hud_marker_blit(std::uint16_t x, std::uint16_t first_line);
 
 // --- panel, menu and text ---------------------------------------------------------
-// Strings are zero-ended GlyphCode strings.
+// Strings are zero-ended character strings: the printers turn each byte into
+// a glyph code (':' 42, ' ' 43, any other byte b -> b - 0x37, so 'A'..'Z' give
+// 10..35); panel_text_print moves to the second message line at a byte 0xFF.
 void panel_text_print(std::uint16_t line, std::uint16_t column, const std::uint8_t* text);
 void message_line_print(std::uint16_t column, const std::uint8_t* text);
 void glyph_put(std::uint16_t line, std::uint16_t column, std::uint8_t glyph);

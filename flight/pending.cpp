@@ -1,7 +1,3 @@
 // Routines of the flight model not written yet: empty, so the frame loop is
 // complete. Each moves to its own file when it is written.
 #include "flight/flight.h"
-
-void flight_state_reset() {}
-void flight_model_step() {}
-void flight_limits_check() {}

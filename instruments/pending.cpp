@@ -2,6 +2,3 @@
 // complete. Each moves to its own file when it is written.
 #include "instruments/instruments.h"
 
-void message_timers_reset() {}
-void threat_state_reset() {}
-void instruments_update() {}

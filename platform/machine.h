@@ -41,6 +41,7 @@ struct Regs {
     std::uint16_t ax = 0, bx = 0, cx = 0, dx = 0, si = 0, di = 0, bp = 0;
     std::uint16_t ds = 0, es = 0;
     bool carry = false;
+    bool zero = false;  // zero flag (INT 16h AH=01h: set when no key waits)
     std::uint8_t ah() const { return ax >> 8; }
     std::uint8_t al() const { return ax & 0xFF; }
     std::uint8_t bh() const { return bx >> 8; }
@@ -92,6 +93,18 @@ public:
 struct MachineReset {};
 // Thrown by host hooks to end a run (headless stop condition, window closed).
 struct RunStopped {};
+// Thrown out of a program by DOS terminate (INT 21h 4Ch, 31h, INT 20h/27h);
+// Machine::exec catches it. Outside any exec it reaches the caller.
+struct ProgramExit {
+    int code = 0;
+    bool resident = false;
+};
+
+// Writes a program file into a host folder: a small image whose header names
+// the built-in program (registered with Machine::add_program) it stands for.
+// False when the file cannot be written.
+bool write_program_file(const std::string& folder, const std::string& file_name,
+                        const std::string& program_name);
 
 class Machine {
 public:
@@ -129,6 +142,9 @@ public:
     void set_vector(std::uint8_t n, FarAddr a);
 
     // --- ports: each access costs Config::port_cost_ns and is a touch ------
+    // A loop that does nothing but read the same value from a display status
+    // port (3DAh, 3BAh) has the clock moved on to the port's next change
+    // after a few reads; the game port is counted read by read.
     std::uint8_t in8(std::uint16_t port);
     void out8(std::uint16_t port, std::uint8_t v);
 
@@ -159,9 +175,19 @@ public:
     // --- programs and disk -----------------------------------------------------
     void add_program(const std::string& name, ProgramEntry entry);
     // Runs a program by its 8.3 file name on drive C: as DOS load and execute
-    // would (the file must exist and name a registered program). Returns false
-    // when the load fails.
+    // would (the file must exist and name a registered program). A drive
+    // path such as "A:\\VRK_C.EXE" or "b:vrk_c.exe" names another drive.
+    // Returns false when the load fails; true once the program has ended
+    // (returned, terminated or stayed resident).
     bool exec(const std::string& file_name);
+    // The running program's PSP segment (its memory block starts there; it
+    // owns everything from PSP:0100 to the end of the block). 0 outside exec.
+    std::uint16_t psp() const;
+    // Return code of the last program that ended (INT 21h 4Dh form: AH = 0
+    // normal end, 3 stayed resident; AL = the code).
+    std::uint16_t last_exit_code() const;
+    // Puts a disk (host folder) into a floppy drive, or takes it out ("").
+    void set_drive_folder(char drive, const std::string& folder);
 
     // --- host side ---------------------------------------------------------------
     void set_host(HostHooks* hooks);
@@ -174,7 +200,8 @@ public:
     std::vector<SpeakerEvent> take_speaker_events();
     SpeakerEvent speaker_state() const;
     // Renders the screen as the monitor shows it now: width*height 0xRRGGBB.
-    // CGA: 320x200; Hercules: 720x348.
+    // CGA: 320x200 (80-column text and 640-pixel graphics: 640x200);
+    // Hercules: 720x348.
     void render(std::vector<std::uint32_t>& rgb, int& width, int& height) const;
 
 private:

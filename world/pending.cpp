@@ -14,4 +14,6 @@ void map_tick() {}
 void enemy_missile_attack() {}
 void fighters_update() {}
 void ambient_objects_update() {}
-void altitude_band_update() {}
+void lock_on_update() {}
+void missile_animations_draw() {}
+void weapons_tick() {}

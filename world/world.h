@@ -16,3 +16,7 @@ void enemy_missile_attack();
 void fighters_update();
 void ambient_objects_update();
 void altitude_band_update();
+// steps of the view pass
+void lock_on_update();
+void missile_animations_draw();
+void weapons_tick();

@@ -1,1 +1,224 @@
 // Shared helpers for the tests (see test_support.h).
+#include "support/test_support.h"
+
+#include <fcntl.h>
+#include <png.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+extern char** environ;
+
+namespace vrk_test {
+
+namespace fs = std::filesystem;
+
+struct TempDir {
+    std::string path;
+    ~TempDir() {
+        if (path.empty()) return;
+        if (std::getenv("VRK_KEEP_TEST_DIRS")) {
+            std::cerr << "[test_support] kept " << path << "\n";
+            return;
+        }
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+};
+
+namespace {
+
+std::shared_ptr<TempDir> make_temp_dir() {
+    std::string base = fs::temp_directory_path().string() + "/vrk-test-XXXXXX";
+    std::vector<char> buf(base.begin(), base.end());
+    buf.push_back('\0');
+    auto t = std::make_shared<TempDir>();
+    if (mkdtemp(buf.data())) t->path = buf.data();
+    return t;
+}
+
+std::string default_exe() {
+#ifdef VRK_CGA_EXE
+    return VRK_CGA_EXE;
+#else
+    return "vrk-cga";
+#endif
+}
+
+// Runs exe with args; stdout/stderr go to the given files. Returns the exit
+// status, or -1 when the process did not exit normally.
+int spawn_and_wait(const std::string& exe, const std::vector<std::string>& args,
+                   const std::string& out_path, const std::string& err_path) {
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&fa, 1, out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&fa, 2, err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    std::vector<std::string> all;
+    all.push_back(exe);
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& a : all) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    int rc = posix_spawn(&pid, exe.c_str(), &fa, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&fa);
+    if (rc != 0) return -1;
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0) {
+        if (errno != EINTR) return -1;
+    }
+    if (WIFEXITED(status)) return WEXITSTATUS(status);
+    return -1;
+}
+
+std::map<std::string, long long> parse_report(const std::string& text) {
+    std::map<std::string, long long> m;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream ls(line);
+        std::string name;
+        long long v = 0;
+        if (ls >> name >> v) m[name] = v;
+    }
+    return m;
+}
+
+}  // namespace
+
+long long RunResult::value(const std::string& name, long long missing) const {
+    auto it = report.find(name);
+    return it == report.end() ? missing : it->second;
+}
+
+RunResult run_headless(const RunOptions& o) {
+    RunResult r;
+    r.keep = make_temp_dir();
+    r.dir = r.keep->path;
+    if (r.dir.empty()) return r;
+    r.game_dir = r.dir + "/game";
+    fs::create_directories(r.game_dir);
+    if (o.prepare) o.prepare(r.game_dir);
+
+    std::vector<std::string> args = {"--headless", "--dir", r.game_dir};
+    if (o.speed_max) { args.push_back("--speed"); args.push_back("max"); }
+    if (!o.keys.empty()) {
+        write_text(r.dir + "/keys.txt", o.keys);
+        args.push_back("--keys");
+        args.push_back(r.dir + "/keys.txt");
+    }
+    if (o.stop_pass >= 0) { args.push_back("--stop-pass"); args.push_back(std::to_string(o.stop_pass)); }
+    if (o.stop_ms >= 0) { args.push_back("--stop-ms"); args.push_back(std::to_string(o.stop_ms)); }
+    std::string report_path = r.dir + "/report.txt";
+    if (o.report) { args.push_back("--report"); args.push_back(report_path); }
+    if (o.shot) {
+        r.shot_path = r.dir + "/shot.png";
+        args.push_back("--shot");
+        args.push_back(r.shot_path);
+        if (o.shot_native) args.push_back("--shot-native");
+    }
+    for (auto& [n, name] : o.shots_at) {
+        std::string p = r.dir + "/" + name;
+        r.shot_at_paths.push_back(p);
+        args.push_back("--shot-at");
+        args.push_back(std::to_string(n) + ":" + p);
+    }
+    if (o.dump) { r.dump_path = r.dir + "/dump.bin"; args.push_back("--dump"); args.push_back(r.dump_path); }
+    if (o.sound_log) {
+        r.sound_log_path = r.dir + "/sound.log";
+        args.push_back("--sound-log");
+        args.push_back(r.sound_log_path);
+    }
+    if (!o.joystick.empty()) { args.push_back("--joystick"); args.push_back(o.joystick); }
+    args.insert(args.end(), o.extra_args.begin(), o.extra_args.end());
+
+    std::string out = r.dir + "/stdout.txt", err = r.dir + "/stderr.txt";
+    r.exit_status = spawn_and_wait(o.exe.empty() ? default_exe() : o.exe, args, out, err);
+    r.stdout_text = read_text(out);
+    r.stderr_text = read_text(err);
+    if (o.report) r.report = parse_report(read_text(report_path));
+    return r;
+}
+
+RunResult run_raw(const std::vector<std::string>& args, const std::string& exe) {
+    RunResult r;
+    r.keep = make_temp_dir();
+    r.dir = r.keep->path;
+    if (r.dir.empty()) return r;
+    std::string out = r.dir + "/stdout.txt", err = r.dir + "/stderr.txt";
+    r.exit_status = spawn_and_wait(exe.empty() ? default_exe() : exe, args, out, err);
+    r.stdout_text = read_text(out);
+    r.stderr_text = read_text(err);
+    return r;
+}
+
+Image read_png(const std::string& path) {
+    Image img;
+    png_image pi{};
+    pi.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&pi, path.c_str())) return img;
+    pi.format = PNG_FORMAT_RGB;
+    std::vector<std::uint8_t> buf(PNG_IMAGE_SIZE(pi));
+    if (!png_image_finish_read(&pi, nullptr, buf.data(), 0, nullptr)) {
+        png_image_free(&pi);
+        return img;
+    }
+    img.width = static_cast<int>(pi.width);
+    img.height = static_cast<int>(pi.height);
+    img.pixels.resize(static_cast<std::size_t>(img.width) * img.height);
+    for (std::size_t i = 0; i < img.pixels.size(); ++i) {
+        img.pixels[i] = (std::uint32_t{buf[i * 3]} << 16) | (std::uint32_t{buf[i * 3 + 1]} << 8) | buf[i * 3 + 2];
+    }
+    return img;
+}
+
+std::vector<SoundLogEntry> read_sound_log(const std::string& path) {
+    std::vector<SoundLogEntry> v;
+    std::istringstream in(read_text(path));
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream ls(line);
+        SoundLogEntry e;
+        int g = 0, d = 0;
+        if (ls >> e.time_ns >> e.divisor >> e.frequency_hz >> g >> d) {
+            e.gate = g != 0;
+            e.data = d != 0;
+            v.push_back(e);
+        }
+    }
+    return v;
+}
+
+std::vector<std::uint8_t> read_file_bytes(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+}
+
+std::string read_text(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+void write_text(const std::string& path, const std::string& text) {
+    std::ofstream f(path, std::ios::binary);
+    f << text;
+}
+
+bool file_exists(const std::string& path) {
+    std::error_code ec;
+    return fs::exists(path, ec);
+}
+
+}  // namespace vrk_test

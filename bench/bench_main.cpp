@@ -1,0 +1,111 @@
+// vrk-bench: how fast the headless runner goes and what one screen costs.
+//   frames per host second of an unthrottled headless run (fixed key script)
+//   the cost of Machine::render and of scaling to the 4:3 picture
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "core/game_state.h"
+#include "core/program.h"
+#include "core/report.h"
+#include "host/build_info.h"
+#include "host/command_line.h"
+#include "host/headless_runner.h"
+#include "host/screen_scale.h"
+#include "host/session.h"
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+host::BuildInfo cga_build() {
+    host::BuildInfo b;
+    b.host_name = "vrk-bench";
+    b.adapter = pc::Adapter::cga;
+    b.programs = {{"VRK_C.EXE", vrk_c_program}};
+    b.start_program = "VRK_C.EXE";
+    b.report = [](host::ReportLines& out) { game_report(out); };
+    return b;
+}
+
+// A fixed run: from power-on, the first flight standing on its pad with
+// the engine idling, a fixed number of frames.
+constexpr const char* kScript = "# no keys\n";
+constexpr std::uint64_t kFrames = 2000;
+
+long long report_value(const std::string& path, const std::string& name) {
+    std::FILE* f = std::fopen(path.c_str(), "r");
+    if (!f) return -1;
+    char n[128];
+    long long v = 0, found = -1;
+    while (std::fscanf(f, "%127s %lld", n, &v) == 2) {
+        if (name == n) found = v;
+    }
+    std::fclose(f);
+    return found;
+}
+
+void bench_headless(const fs::path& tmp) {
+    fs::create_directories(tmp / "game");
+    std::FILE* k = std::fopen((tmp / "keys.txt").c_str(), "w");
+    if (!k) return;
+    std::fputs(kScript, k);
+    std::fclose(k);
+    host::HostOptions o;
+    o.headless = true;
+    o.speed = host::Speed::max;
+    o.keys_file = (tmp / "keys.txt").string();
+    o.stop_pass = kFrames;
+    o.stop_ms = 3600000;  // a bound if the frames never come
+    o.report = (tmp / "report.txt").string();
+    auto t0 = Clock::now();
+    int status = host::run_headless(o, cga_build(), (tmp / "game").string());
+    double secs = std::chrono::duration<double>(Clock::now() - t0).count();
+    long long passes = report_value(o.report, "passes");
+    long long sim_ms = report_value(o.report, "sim_ms");
+    std::printf("headless run: status %d, %lld frames, %.1f simulated s in %.3f host s\n", status, passes,
+                sim_ms / 1000.0, secs);
+    if (secs > 0) {
+        std::printf("  %.0f simulated frames per host second\n", passes / secs);
+        std::printf("  %.1f simulated seconds per host second\n", sim_ms / 1000.0 / secs);
+    }
+}
+
+void bench_render() {
+    pc::Machine::Config c;
+    c.adapter = pc::Adapter::cga;
+    pc::Machine m(c);
+    pc::Regs r;
+    r.ax = 0x0004;  // mode 4, 320x200 in four colours
+    m.int86(0x10, r);
+    std::uint8_t* ram = m.ram();
+    for (std::uint32_t i = 0; i < 0x4000; ++i) ram[0xB8000 + i] = static_cast<std::uint8_t>(i * 37 + (i >> 7));
+    std::vector<std::uint32_t> raw, pic;
+    int w = 0, h = 0;
+    const int n = 300;
+    auto t0 = Clock::now();
+    for (int i = 0; i < n; ++i) m.render(raw, w, h);
+    double render_ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count() / n;
+    host::Size out = host::screen_size_for_scale(3);
+    t0 = Clock::now();
+    for (int i = 0; i < n; ++i) host::scale_screen(raw.data(), {w, h}, out, pic);
+    double scale_ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count() / n;
+    std::printf("one screen: Machine::render %dx%d %.3f ms, scaling to %dx%d %.3f ms, together %.3f ms\n", w, h,
+                render_ms, out.width, out.height, scale_ms, render_ms + scale_ms);
+}
+
+}  // namespace
+
+int main() {
+    fs::path tmp = fs::temp_directory_path() / ("vrk-bench-" + std::to_string(::getpid()));
+    bench_render();
+    bench_headless(tmp);
+    std::error_code ec;
+    fs::remove_all(tmp, ec);
+    return 0;
+}

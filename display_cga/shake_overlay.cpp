@@ -1,0 +1,48 @@
+// The view shake and the canopy overlay with its roll marks.
+#include "core/game_state.h"
+#include "display_cga/cga.h"
+#include "display_cga/display.h"
+#include "display_cga/render_segment.h"
+#include "display_cga/roll_marks.h"
+
+void shake_update() {
+    DisplayData& d = gs.display;
+    d.shake_flag = 0;
+    if (gs.flight.shake_request != 0) {
+        d.shake_phase = (d.shake_phase + 1) & 3;
+        if (d.shake_phase & 1) d.shake_flag = 0xFFFF;
+    }
+}
+
+namespace {
+
+// target word := (target word AND mask word) OR picture word, over one bank;
+// the target lies 5 bank lines early on a shaken frame.
+void overlay_bank(std::uint16_t bank, const std::uint8_t* mask, const std::uint8_t* picture) {
+    std::uint16_t t = static_cast<std::uint16_t>(bank - (gs.display.shake_flag ? rs::kShakeMarginBytes : 0));
+    for (int i = 0; i < rs::kBankBytes; ++i, ++t) {
+        render_segment[t] = static_cast<std::uint8_t>((render_segment[t] & mask[i]) | picture[i]);
+    }
+}
+
+}  // namespace
+
+void cockpit_overlay_apply() {
+    const DisplayData& d = gs.display;
+    overlay_bank(rs::kViewEven, d.overlay_mask, d.cockpit_picture);
+    overlay_bank(rs::kViewOdd, d.overlay_mask + rs::kBankBytes, d.cockpit_picture + cga::kBankBytes);
+    roll_marks_draw();
+}
+
+void roll_marks_draw() {
+    const int step = (gs.flight.player_aircraft.roll >> 8) >> 3;
+    for (int k = 0; k < 3; ++k) {
+        const RollMarkEntry& e = roll_marks[(step + 8 * k) & 31];
+        for (const RollMarkPixel& p : e.pixels) {
+            const std::uint16_t at = (p.offset >= 0x2000)
+                                         ? static_cast<std::uint16_t>(rs::kViewOdd + p.offset - 0x2000)
+                                         : static_cast<std::uint16_t>(rs::kViewEven + p.offset);
+            render_segment[at] &= p.mask;
+        }
+    }
+}

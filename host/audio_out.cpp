@@ -1,0 +1,46 @@
+#include "host/audio_out.h"
+
+namespace host {
+
+AudioOut::~AudioOut() { close(); }
+
+void AudioOut::close() {
+    if (dev_ != 0) SDL_CloseAudioDevice(dev_);
+    dev_ = 0;
+}
+
+bool AudioOut::open(int sample_rate, std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        error = SDL_GetError();
+        return false;
+    }
+    SDL_AudioSpec want{};
+    want.freq = sample_rate;
+    want.format = AUDIO_F32SYS;
+    want.channels = 1;
+    want.samples = 512;  // about 11 ms a buffer
+    SDL_AudioSpec have{};
+    dev_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (dev_ == 0) {
+        error = SDL_GetError();
+        return false;
+    }
+    rate_ = sample_rate;
+    return true;
+}
+
+void AudioOut::queue(const std::vector<float>& samples) {
+    if (dev_ == 0 || samples.empty()) return;
+    SDL_QueueAudio(dev_, samples.data(), static_cast<Uint32>(samples.size() * sizeof(float)));
+    if (!started_) {
+        SDL_PauseAudioDevice(dev_, 0);
+        started_ = true;
+    }
+}
+
+double AudioOut::queued_ms() const {
+    if (dev_ == 0) return 0;
+    return SDL_GetQueuedAudioSize(dev_) / static_cast<double>(sizeof(float)) * 1000.0 / rate_;
+}
+
+}  // namespace host

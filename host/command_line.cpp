@@ -1,0 +1,148 @@
+#include "host/command_line.h"
+
+#include <cctype>
+
+namespace host {
+
+namespace {
+
+constexpr std::uint64_t kMaxCount = 1'000'000'000'000ULL;
+
+bool parse_count(const std::string& s, std::uint64_t& v) {
+    if (s.empty() || s.size() > 13) return false;
+    v = 0;
+    for (char c : s) {
+        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+        v = v * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    return v <= kMaxCount;
+}
+
+bool parse_byte(const std::string& s, std::uint8_t& v) {
+    std::uint64_t n = 0;
+    if (!parse_count(s, n) || n > 255) return false;
+    v = static_cast<std::uint8_t>(n);
+    return true;
+}
+
+bool parse_joystick(const std::string& s, HostOptions& o) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (true) {
+        std::size_t c = s.find(',', start);
+        parts.push_back(s.substr(start, c == std::string::npos ? std::string::npos : c - start));
+        if (c == std::string::npos) break;
+        start = c + 1;
+    }
+    if (parts.size() != 3) return false;
+    if (!parse_byte(parts[0], o.joy_x) || !parse_byte(parts[1], o.joy_y) || !parse_byte(parts[2], o.joy_buttons))
+        return false;
+    if (o.joy_buttons > 15) return false;
+    o.joystick = true;
+    return true;
+}
+
+}  // namespace
+
+bool parse_command_line(const std::vector<std::string>& args, HostOptions& o, std::string& error) {
+    bool headless_only = false;
+    std::string headless_opt;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string a = args[i];
+        std::string val;
+        bool has_inline = false;
+        if (a.rfind("--", 0) == 0) {
+            std::size_t eq = a.find('=');
+            if (eq != std::string::npos) {
+                val = a.substr(eq + 1);
+                a = a.substr(0, eq);
+                has_inline = true;
+            }
+        }
+        auto value = [&](std::string& out) {
+            if (has_inline) { out = val; return true; }
+            if (i + 1 >= args.size()) { error = "option " + a + " needs a value"; return false; }
+            out = args[++i];
+            return true;
+        };
+        auto flag = [&]() {
+            if (has_inline) { error = "option " + a + " takes no value"; return false; }
+            return true;
+        };
+        auto mark_headless = [&]() { headless_only = true; if (headless_opt.empty()) headless_opt = a; };
+        std::string v;
+        if (a == "--ega") { if (!flag()) return false; o.ega = true; }
+        else if (a == "--fullscreen") { if (!flag()) return false; o.fullscreen = true; }
+        else if (a == "--mute") { if (!flag()) return false; o.mute = true; }
+        else if (a == "--headless") { if (!flag()) return false; o.headless = true; }
+        else if (a == "--shot-native") { if (!flag()) return false; o.shot_native = true; mark_headless(); }
+        else if (a == "--help" || a == "-h") { o.help = true; }
+        else if (a == "--dir") {
+            if (!value(v)) return false;
+            if (v.empty()) { error = "--dir needs a folder"; return false; }
+            o.dir = v;
+        } else if (a == "--scale") {
+            if (!value(v)) return false;
+            std::uint64_t n = 0;
+            if (!parse_count(v, n) || n < 1 || n > 10) { error = "--scale takes a whole number from 1 to 10, not '" + v + "'"; return false; }
+            o.scale = static_cast<int>(n);
+        } else if (a == "--speed") {
+            if (!value(v)) return false;
+            if (v == "normal") o.speed = Speed::normal;
+            else if (v == "max") o.speed = Speed::max;
+            else { error = "--speed takes normal or max, not '" + v + "'"; return false; }
+        } else if (a == "--keys") {
+            if (!value(v)) return false;
+            o.keys_file = v;
+            mark_headless();
+        } else if (a == "--stop-pass" || a == "--stop-ms") {
+            if (!value(v)) return false;
+            std::uint64_t n = 0;
+            if (!parse_count(v, n)) { error = a + " takes a whole number, not '" + v + "'"; return false; }
+            (a == "--stop-pass" ? o.stop_pass : o.stop_ms) = n;
+            mark_headless();
+        } else if (a == "--shot") {
+            if (!value(v)) return false;
+            o.shot = v;
+            mark_headless();
+        } else if (a == "--shot-at") {
+            if (!value(v)) return false;
+            std::size_t c = v.find(':');
+            std::uint64_t n = 0;
+            if (c == std::string::npos || !parse_count(v.substr(0, c), n) || c + 1 >= v.size()) {
+                error = "--shot-at takes N:FILE.png, not '" + v + "'";
+                return false;
+            }
+            o.shots_at.emplace_back(n, v.substr(c + 1));
+            mark_headless();
+        } else if (a == "--dump" || a == "--report" || a == "--sound-log") {
+            if (!value(v)) return false;
+            (a == "--dump" ? o.dump : a == "--report" ? o.report : o.sound_log) = v;
+            mark_headless();
+        } else if (a == "--joystick") {
+            if (!value(v)) return false;
+            if (!parse_joystick(v, o)) { error = "--joystick takes X,Y,BUTTONS (axes 0-255, buttons 0-15), not '" + v + "'"; return false; }
+            mark_headless();
+        } else {
+            error = "unknown argument '" + args[i] + "'";
+            return false;
+        }
+    }
+    if (headless_only && !o.headless && !o.help) {
+        error = headless_opt + " needs --headless";
+        return false;
+    }
+    return true;
+}
+
+std::string usage_text(const std::string& host_name) {
+    return "usage: " + host_name +
+           " [--ega] [--dir GAMEFOLDER] [--fullscreen] [--scale N] [--mute] [--speed normal|max]\n"
+           "       " + host_name +
+           " --headless [--keys FILE] [--stop-pass N] [--stop-ms N] [--shot FILE.png]\n"
+           "           [--shot-at N:FILE.png] [--shot-native] [--dump FILE] [--report FILE]\n"
+           "           [--sound-log FILE] [--joystick X,Y,BUTTONS] [--ega] [--dir GAMEFOLDER]\n"
+           "           [--scale N] [--speed normal|max]\n";
+}
+
+}  // namespace host

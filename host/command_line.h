@@ -1,0 +1,42 @@
+// The host program's command line.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace host {
+
+enum class Speed { normal, max };
+
+struct HostOptions {
+    bool ega = false;
+    std::string dir;  // game folder; empty: the per-user default
+    bool fullscreen = false;
+    int scale = 3;    // window (and screenshot) size: 320*scale x 240*scale
+    bool mute = false;
+    Speed speed = Speed::normal;
+    bool help = false;
+
+    bool headless = false;
+    std::string keys_file;
+    std::optional<std::uint64_t> stop_pass;
+    std::optional<std::uint64_t> stop_ms;
+    std::string shot;
+    std::vector<std::pair<std::uint64_t, std::string>> shots_at;  // frame, file
+    bool shot_native = false;
+    std::string dump;
+    std::string report;
+    std::string sound_log;
+    bool joystick = false;  // --joystick X,Y,BUTTONS
+    std::uint8_t joy_x = 128, joy_y = 128, joy_buttons = 0;
+};
+
+// Parses argv[1..]. False with a message on a bad argument.
+bool parse_command_line(const std::vector<std::string>& args, HostOptions& out, std::string& error);
+
+std::string usage_text(const std::string& host_name);
+
+}  // namespace host

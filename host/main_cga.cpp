@@ -1,0 +1,21 @@
+// vrk-cga: the PC with a CGA card (--ega adds an EGA card) and the CGA
+// build's programs on its disk.
+#include <algorithm>
+
+#include "core/game_state.h"
+#include "core/program.h"
+#include "core/report.h"
+#include "host/build_info.h"
+
+int main(int argc, char** argv) {
+    host::BuildInfo b;
+    b.host_name = "vrk-cga";
+    b.adapter = pc::Adapter::cga;
+    b.programs = {{"VRK_C.EXE", vrk_c_program}};
+    b.start_program = "VRK_C.EXE";
+    b.report = [](host::ReportLines& out) { game_report(out); };
+    b.dump = [] {
+        return std::vector<std::uint8_t>(data_segment.bytes, data_segment.bytes + kGameImageSize);
+    };
+    return host::run_host(argc, argv, b);
+}

@@ -1,0 +1,60 @@
+#include "host/session.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace host {
+
+namespace fs = std::filesystem;
+
+std::string default_game_dir() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && *xdg == '/') return std::string(xdg) + "/vrk";
+    const char* home = std::getenv("HOME");
+    if (home && *home) return std::string(home) + "/.local/share/vrk";
+    return (fs::current_path() / "vrk-data").string();
+}
+
+bool prepare_game_dir(const std::string& dir, const BuildInfo& build, std::string& error) {
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (!fs::is_directory(dir, ec)) {
+        error = "cannot create the game folder " + dir;
+        return false;
+    }
+    for (const auto& [name, entry] : build.programs) {
+        (void)entry;
+        if (fs::exists(fs::path(dir) / name, ec)) continue;
+        if (!pc::write_program_file(dir, name, name)) {
+            error = "cannot write " + name + " into " + dir;
+            return false;
+        }
+    }
+    return true;
+}
+
+pc::Machine::Config machine_config(const HostOptions& opts, const BuildInfo& build, const std::string& dir) {
+    pc::Machine::Config c;
+    c.adapter = build.adapter;
+    if (opts.ega && c.adapter == pc::Adapter::cga) c.adapter = pc::Adapter::cga_ega;
+    if (opts.speed == Speed::max) c.min_timed_section_ns = 0;
+    c.drive_c = dir;
+    c.joystick_connected = opts.joystick;
+    return c;
+}
+
+RunEnd run_program(pc::Machine& m, const BuildInfo& build) {
+    for (const auto& [name, entry] : build.programs) m.add_program(name, entry);
+    try {
+        if (!m.exec(build.start_program)) return RunEnd::load_failed;
+    } catch (const pc::RunStopped&) {
+        return RunEnd::stopped;
+    } catch (const pc::MachineReset&) {
+        return RunEnd::reset;
+    } catch (const pc::ProgramExit&) {
+        return RunEnd::program_ended;
+    }
+    return RunEnd::program_ended;
+}
+
+}  // namespace host

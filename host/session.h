@@ -1,0 +1,27 @@
+// What the window and the headless runner share: the game folder, the
+// machine's configuration, and running the start program to its end.
+#pragma once
+
+#include <string>
+
+#include "host/build_info.h"
+#include "host/command_line.h"
+#include "platform/machine.h"
+
+namespace host {
+
+// $XDG_DATA_HOME/vrk, else ~/.local/share/vrk.
+std::string default_game_dir();
+
+// Creates the folder if missing and writes each program file that is absent.
+bool prepare_game_dir(const std::string& dir, const BuildInfo& build, std::string& error);
+
+pc::Machine::Config machine_config(const HostOptions& opts, const BuildInfo& build, const std::string& dir);
+
+enum class RunEnd { stopped, reset, program_ended, load_failed };
+
+// Registers the build's programs and runs the start program until the host
+// stops it, the machine resets, or the program ends.
+RunEnd run_program(pc::Machine& m, const BuildInfo& build);
+
+}  // namespace host

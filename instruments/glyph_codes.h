@@ -1,0 +1,39 @@
+// Text as the panel font's glyph codes, worked out at compile time.
+//
+// The game keeps its texts as plain character bytes and the string printers
+// turn each byte into a glyph code as they go (':' -> 42, ' ' -> 43, any
+// other byte b -> b - 0x37, so 'A'..'Z' give 10..35 and digits need their own
+// codes). glyph_codes("TOO FAST") gives the codes those printers put on the
+// screen, for code that puts glyphs one by one and for comparing screens.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+namespace glyph {
+inline constexpr std::uint8_t kColon = 42;
+inline constexpr std::uint8_t kBlank = 43;
+inline constexpr std::uint8_t kBackground = 44;
+inline constexpr std::uint8_t kShortDash = 49;
+inline constexpr std::uint8_t kPlus = 50;
+}  // namespace glyph
+
+// The glyph code the string printers use for one text byte. Digits are not
+// printer bytes; they are given their digit glyphs here for convenience.
+constexpr std::uint8_t glyph_code_of(char c) {
+    if (c == ':') return glyph::kColon;
+    if (c == ' ') return glyph::kBlank;
+    if (c >= '0' && c <= '9') return static_cast<std::uint8_t>(c - '0');
+    return static_cast<std::uint8_t>(static_cast<std::uint8_t>(c) - 0x37);
+}
+
+template <std::size_t N>
+constexpr std::array<std::uint8_t, N - 1> glyph_codes(const char (&text)[N]) {
+    std::array<std::uint8_t, N - 1> out{};
+    for (std::size_t i = 0; i + 1 < N; ++i) out[i] = glyph_code_of(text[i]);
+    return out;
+}
+
+static_assert(glyph_codes("AZ: ")[0] == 10 && glyph_codes("AZ: ")[1] == 35);
+static_assert(glyph_codes("AZ: ")[2] == 42 && glyph_codes("AZ: ")[3] == 43);

@@ -1,0 +1,294 @@
+// DOS services: vectors, files on drives mapped to host folders, memory
+// blocks, program load and execute, terminate and keep resident.
+#include "platform/dos_names.h"
+#include "platform/machine_impl.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace pc {
+
+namespace {
+
+constexpr std::uint16_t kFirstSeg = 0x0800;  // first paragraph free for programs
+constexpr std::uint16_t kTopSeg = 0xA000;    // end of conventional memory
+constexpr int kFirstHandle = 5;
+constexpr int kMaxRetries = 16;
+
+// The header of a program file: "MZ", then this tag at 0x20 and the
+// program's name after it, NUL-terminated.
+constexpr char kTag[] = "VRK-PROG";
+constexpr std::size_t kTagAt = 0x20;
+constexpr std::size_t kNameAt = kTagAt + sizeof kTag;
+constexpr std::size_t kMaxName = 63;
+
+void fail(Regs& r, std::uint16_t code) {
+    r.carry = true;
+    r.ax = code;
+}
+
+}  // namespace
+
+bool write_program_file(const std::string& folder, const std::string& file_name,
+                        const std::string& program_name) {
+    DosName n;
+    if (parse_dos_path(file_name, 0, n) != NameStatus::ok || n.drive != 2) return false;
+    if (program_name.empty() || program_name.size() > kMaxName) return false;
+    std::vector<char> img(kNameAt + kMaxName + 1, 0);
+    img[0] = 'M';
+    img[1] = 'Z';
+    std::copy(kTag, kTag + sizeof kTag, img.begin() + kTagAt);
+    std::copy(program_name.begin(), program_name.end(), img.begin() + kNameAt);
+    bool taken = false;
+    std::string path = find_host_file(folder, n.name, &taken);
+    if (taken) return false;
+    if (path.empty()) path = (std::filesystem::path(folder) / n.name).string();
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return false;
+    bool ok = std::fwrite(img.data(), 1, img.size(), f) == img.size();
+    return std::fclose(f) == 0 && ok;
+}
+
+// Asks the critical-error handler at vector 24h about a drive that is not
+// ready. True when it answered Retry; Abort ends the running program.
+bool Machine::Impl::critical_error(int drive) {
+    Regs r;
+    r.ax = static_cast<std::uint16_t>(drive & 0xFF);  // AH 0: disk read error, AL the drive
+    r.di = 0x0002;                                     // drive not ready
+    FarAddr h = m.vector(0x24);
+    if (!call_far(h, r)) return false;
+    switch (r.al()) {
+        case 1: return true;
+        case 2:
+            if (exec_depth > 0) terminate(0, false, 0);
+            return false;
+        default: return false;  // Ignore and Fail: the call fails
+    }
+}
+
+DosResolved Machine::Impl::resolve(const std::string& dos_path) {
+    Impl& i = *this;
+    DosResolved res;
+    DosName n;
+    int floppies = std::clamp(i.cfg.floppy_drives, 0, 2);
+    if (parse_dos_path(dos_path, floppies, n) != NameStatus::ok) {
+        res.error = 2;  // a name that could leave the folder does not exist
+        return res;
+    }
+    for (int tries = 0; i.drive_folder[n.drive].empty(); ++tries) {
+        if (n.drive == 2) {
+            res.error = 2;
+            return res;
+        }
+        if (tries >= kMaxRetries || !i.critical_error(n.drive)) {
+            res.error = 0x15;  // drive not ready
+            return res;
+        }
+    }
+    const std::string& folder = i.drive_folder[n.drive];
+    bool taken = false;
+    res.host_path = find_host_file(folder, n.name, &taken);
+    if (!taken)
+        res.new_path = res.host_path.empty() ? (std::filesystem::path(folder) / n.name).string() : res.host_path;
+    return res;
+}
+
+bool Machine::Impl::do_exec(const std::string& path) {
+    DosResolved res = resolve(path);
+    if (res.host_path.empty()) return false;
+    std::vector<char> img(kNameAt + kMaxName + 1, 0);
+    std::FILE* f = std::fopen(res.host_path.c_str(), "rb");
+    if (!f) return false;
+    std::size_t got = std::fread(img.data(), 1, img.size(), f);
+    std::fclose(f);
+    if (got <= kNameAt || img[0] != 'M' || img[1] != 'Z' ||
+        !std::equal(kTag, kTag + sizeof kTag, img.begin() + kTagAt))
+        return false;
+    std::string name(img.data() + kNameAt);
+    auto it = programs.find(name);
+    if (it == programs.end()) return false;
+
+    std::uint16_t seg = kFirstSeg;
+    for (const MemBlock& bl : blocks) seg = std::max<std::uint16_t>(seg, static_cast<std::uint16_t>(bl.seg + bl.paras));
+    if (seg + 0x20 > kTopSeg) return false;  // not enough memory
+    blocks.push_back(MemBlock{seg, static_cast<std::uint16_t>(kTopSeg - seg), false});
+
+    // Program segment prefix: INT 20h, top of memory, empty command tail.
+    std::uint32_t p = linear(seg, 0);
+    for (std::uint32_t k = 0; k < 0x100; ++k) b(p + k) = 0;
+    b(p) = 0xCD;
+    b(p + 1) = 0x20;
+    setw(p + 2, kTopSeg);
+    b(p + 0x81) = 0x0D;
+
+    FarAddr saved22 = m.vector(0x22), saved23 = m.vector(0x23), saved24 = m.vector(0x24);
+    std::uint16_t parent = current_psp;
+    current_psp = seg;
+    ++exec_depth;
+    ProgramExit end;
+    struct Depth {
+        Impl& i;
+        std::uint16_t parent;
+        ~Depth() {
+            --i.exec_depth;
+            i.current_psp = parent;
+        }
+    } depth{*this, parent};
+    try {
+        ProgramEntry entry = it->second;
+        entry(m);
+    } catch (const ProgramExit& e) {
+        end = e;
+    }
+    if (!end.resident) {
+        for (OpenFile& of : files)
+            if (of.f && of.owner == seg) {
+                std::fclose(of.f);
+                of = OpenFile{};
+            }
+        blocks.erase(std::remove_if(blocks.begin(), blocks.end(), [&](const MemBlock& bl) { return bl.seg == seg; }),
+                     blocks.end());
+    }
+    m.set_vector(0x22, saved22);
+    m.set_vector(0x23, saved23);
+    m.set_vector(0x24, saved24);
+    exit_code = static_cast<std::uint16_t>((end.resident ? 0x300 : 0) | (end.code & 0xFF));
+    return true;
+}
+
+void Machine::Impl::terminate(int code, bool resident, std::uint16_t keep_paras) {
+    if (resident) {
+        for (MemBlock& bl : blocks)
+            if (bl.seg == current_psp) {
+                bl.paras = std::clamp<std::uint16_t>(keep_paras, 0x10, bl.paras);
+                bl.resident = true;
+            }
+    }
+    throw ProgramExit{code & 0xFF, resident};
+}
+
+void Machine::Impl::dos_service(Regs& r) {
+    r.carry = false;
+    switch (r.ah()) {
+        case 0x19:  // current drive: C:
+            r.set_al(2);
+            break;
+        case 0x25:
+            m.set_vector(r.al(), FarAddr{r.ds, r.dx});
+            break;
+        case 0x30:
+            r.ax = 0x1403;  // version 3.20
+            r.bx = 0;
+            r.cx = 0;
+            break;
+        case 0x31:
+            terminate(r.al(), true, r.dx);
+        case 0x35: {
+            FarAddr a = m.vector(r.al());
+            r.es = a.seg;
+            r.bx = a.off;
+            break;
+        }
+        case 0x3C: case 0x3D: {
+            std::string name = read_asciiz(r.ds, r.dx, 128);
+            int h = kFirstHandle;
+            while (h < static_cast<int>(files.size()) && files[h].f) ++h;
+            if (h == static_cast<int>(files.size())) return fail(r, 4);
+            DosResolved res = resolve(name);
+            if (res.error) return fail(r, res.error);
+            OpenFile of;
+            of.owner = current_psp;
+            if (r.ah() == 0x3C) {
+                if (res.new_path.empty()) return fail(r, 5);
+                of.f = std::fopen(res.new_path.c_str(), "w+b");
+                of.can_read = of.can_write = true;
+                if (!of.f) return fail(r, 5);
+            } else {
+                int mode = r.al() & 7;
+                if (mode > 2) return fail(r, 0x0C);
+                if (res.host_path.empty()) return fail(r, 2);
+                of.f = std::fopen(res.host_path.c_str(), mode == 0 ? "rb" : "r+b");
+                of.can_read = mode != 1;
+                of.can_write = mode != 0;
+                if (!of.f) return fail(r, 5);
+            }
+            files[h] = of;
+            r.ax = static_cast<std::uint16_t>(h);
+            break;
+        }
+        case 0x3E:
+            if (r.bx < kFirstHandle || r.bx >= files.size() || !files[r.bx].f) {
+                if (r.bx < kFirstHandle) break;
+                return fail(r, 6);
+            }
+            std::fclose(files[r.bx].f);
+            files[r.bx] = OpenFile{};
+            break;
+        case 0x3F: case 0x40: {
+            bool write = r.ah() == 0x40;
+            if (r.bx < kFirstHandle) {  // standard devices: nothing to read, output dropped
+                r.ax = write ? r.cx : 0;
+                break;
+            }
+            if (r.bx >= files.size() || !files[r.bx].f) return fail(r, 6);
+            OpenFile& of = files[r.bx];
+            if (write ? !of.can_write : !of.can_read) return fail(r, 5);
+            std::vector<std::uint8_t> buf(r.cx);
+            std::uint32_t lin = linear(r.ds, r.dx);
+            std::size_t n;
+            std::fseek(of.f, 0, SEEK_CUR);  // switching between reading and writing
+            if (write) {
+                copy_out(lin, buf.data(), buf.size());
+                n = std::fwrite(buf.data(), 1, buf.size(), of.f);
+                std::fflush(of.f);
+            } else {
+                n = std::fread(buf.data(), 1, buf.size(), of.f);
+                copy_in(lin, buf.data(), n);
+            }
+            r.ax = static_cast<std::uint16_t>(n);
+            break;
+        }
+        case 0x42: {
+            if (r.bx < kFirstHandle || r.bx >= files.size() || !files[r.bx].f) return fail(r, 6);
+            int whence = r.al() == 0 ? SEEK_SET : r.al() == 1 ? SEEK_CUR : r.al() == 2 ? SEEK_END : -1;
+            if (whence < 0) return fail(r, 1);
+            long off = static_cast<long>((static_cast<std::uint32_t>(r.cx) << 16) | r.dx);
+            if (whence != SEEK_SET) off = static_cast<std::int32_t>(off);
+            if (std::fseek(files[r.bx].f, off, whence) != 0) return fail(r, 0x19);
+            long pos = std::ftell(files[r.bx].f);
+            r.ax = static_cast<std::uint16_t>(pos & 0xFFFF);
+            r.dx = static_cast<std::uint16_t>((pos >> 16) & 0xFFFF);
+            break;
+        }
+        case 0x4A: {
+            auto it = std::find_if(blocks.begin(), blocks.end(), [&](const MemBlock& bl) { return bl.seg == r.es; });
+            if (it == blocks.end()) return fail(r, 9);
+            std::uint16_t limit = kTopSeg;
+            for (const MemBlock& bl : blocks)
+                if (bl.seg > it->seg) limit = std::min(limit, bl.seg);
+            std::uint16_t avail = static_cast<std::uint16_t>(limit - it->seg);
+            if (r.bx > avail) {
+                r.bx = avail;
+                return fail(r, 8);
+            }
+            it->paras = r.bx;
+            break;
+        }
+        case 0x4B: {
+            if (r.al() != 0) return fail(r, 1);
+            std::string name = read_asciiz(r.ds, r.dx, 128);
+            if (!do_exec(name)) return fail(r, 2);
+            break;
+        }
+        case 0x4C:
+            terminate(r.al(), false, 0);
+        case 0x4D:
+            r.ax = exit_code;
+            break;
+        default:
+            warn_service(0x21, r.ah());
+            break;
+    }
+}
+
+}  // namespace pc

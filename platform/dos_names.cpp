@@ -1,0 +1,101 @@
+#include "platform/dos_names.h"
+
+#include <cctype>
+#include <filesystem>
+#include <system_error>
+
+namespace pc {
+
+namespace {
+
+bool allowed_char(char c) {
+    unsigned char u = static_cast<unsigned char>(c);
+    if (std::isalnum(u)) return u < 0x80;
+    switch (c) {
+        case '!': case '#': case '$': case '%': case '&': case '\'': case '(':
+        case ')': case '-': case '@': case '^': case '_': case '`': case '{':
+        case '}': case '~':
+            return true;
+        default:
+            return false;
+    }
+}
+
+std::string_view trim_blanks(std::string_view s) {
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    return s;
+}
+
+bool is_device(const std::string& base) {
+    static const char* const kDevices[] = {"CON", "NUL", "PRN", "AUX", "CLOCK$"};
+    for (const char* d : kDevices)
+        if (base == d) return true;
+    if (base.size() == 4 && (base.compare(0, 3, "COM") == 0 || base.compare(0, 3, "LPT") == 0) &&
+        base[3] >= '0' && base[3] <= '9')
+        return true;
+    return false;
+}
+
+std::string upper(std::string_view s) {
+    std::string r(s);
+    for (char& c : r) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return r;
+}
+
+}  // namespace
+
+NameStatus parse_dos_path(std::string_view path, int floppy_drives, DosName& out) {
+    out = DosName{};
+    if (path.size() >= 2 && path[1] == ':') {
+        char d = static_cast<char>(std::toupper(static_cast<unsigned char>(path[0])));
+        if (d < 'A' || d > 'Z') return NameStatus::bad_name;
+        int idx = d - 'A';
+        if (idx == 2) {
+            out.drive = 2;
+        } else if (idx < 2 && idx < floppy_drives) {
+            out.drive = idx;
+        } else {
+            return NameStatus::no_drive;
+        }
+        path.remove_prefix(2);
+        if (!path.empty() && (path[0] == '\\' || path[0] == '/')) path.remove_prefix(1);  // root
+    }
+    std::size_t dot = path.find('.');
+    std::string_view base = path.substr(0, dot);
+    std::string_view ext = dot == std::string_view::npos ? std::string_view{} : path.substr(dot + 1);
+    base = trim_blanks(base);
+    ext = trim_blanks(ext);
+    if (base.empty() || base.size() > 8 || ext.size() > 3) return NameStatus::bad_name;
+    for (char c : base)
+        if (!allowed_char(c)) return NameStatus::bad_name;
+    for (char c : ext)
+        if (!allowed_char(c)) return NameStatus::bad_name;
+    std::string ub = upper(base);
+    if (is_device(ub)) return NameStatus::bad_name;
+    out.name = ub;
+    if (!ext.empty()) out.name += "." + upper(ext);
+    return NameStatus::ok;
+}
+
+std::string find_host_file(const std::string& folder, const std::string& name, bool* taken) {
+    namespace fs = std::filesystem;
+    if (taken) *taken = false;
+    std::error_code ec;
+    fs::directory_iterator it(folder, ec), end;
+    if (ec) return {};
+    for (; it != end; it.increment(ec)) {
+        if (ec) return {};
+        std::string fn = it->path().filename().string();
+        if (upper(fn) != name) continue;
+        // Only plain files of the folder itself; a link could lead outside it.
+        auto st = fs::symlink_status(it->path(), ec);
+        if (ec || !fs::is_regular_file(st)) {
+            if (taken) *taken = true;
+            return {};
+        }
+        return it->path().string();
+    }
+    return {};
+}
+
+}  // namespace pc

@@ -1,0 +1,29 @@
+// DOS file names: a path names a file on one of the machine's drives, as an
+// 8.3 name inside that drive's folder and nowhere else.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace pc {
+
+struct DosName {
+    int drive = 2;     // 0 A:, 1 B:, 2 C:
+    std::string name;  // upper case "BASE.EXT" (or "BASE")
+};
+
+enum class NameStatus { ok, bad_name, no_drive };
+
+// Parses "NAME.EXT", "X:NAME.EXT" or "X:\NAME.EXT". Blanks padding the base
+// or the extension are dropped ("GAME    .DAT" is GAME.DAT). Separators
+// elsewhere, "." and "..", wildcards, device names and over-long parts are
+// bad names; a drive letter the machine has not got is no_drive.
+NameStatus parse_dos_path(std::string_view path, int floppy_drives, DosName& out);
+
+// The host path of an existing regular file in `folder` whose name equals
+// `name` ignoring case; empty when there is none. `taken` (when given) is set
+// when an entry of that name exists but is no plain file (a folder or a
+// link), so that nothing may be created under that name either.
+std::string find_host_file(const std::string& folder, const std::string& name, bool* taken = nullptr);
+
+}  // namespace pc

@@ -1,0 +1,42 @@
+// A simulated PC with the CGA back-end's data loaded, for the display tests.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+
+#include "core/game_state.h"
+#include "core/pc_access.h"
+#include "display_cga/cga.h"
+#include "display_cga/display.h"
+#include "display_cga/render_segment.h"
+
+class DisplayTest : public ::testing::Test {
+protected:
+    explicit DisplayTest(pc::Adapter adapter = pc::Adapter::cga) {
+        pc::Machine::Config cfg;
+        cfg.adapter = adapter;
+        cfg.min_timed_section_ns = 0;
+        m_ = std::make_unique<pc::Machine>(cfg);
+        machine_attach(m_.get());
+        std::memset(&data_segment, 0, sizeof data_segment);
+        display_data_load();
+    }
+
+    std::uint8_t* ram() { return m_->ram(); }
+    std::uint8_t& scr(int line, int column) { return cga::screen_byte(cga::screen_offset(line, column)); }
+    // The 2-bit pixel of the screen at (x, y).
+    int screen_pixel(int x, int y) { return (scr(y, x >> 2) >> (6 - 2 * (x & 3))) & 3; }
+    std::uint8_t& view(int line, int column) { return render_segment[rs::view_offset(line, column)]; }
+    int view_pixel(int x, int y) { return (view(y, x >> 2) >> (6 - 2 * (x & 3))) & 3; }
+    void set_view_pixel(int x, int y, int v) {
+        std::uint8_t& b = view(y, x >> 2);
+        const int sh = 6 - 2 * (x & 3);
+        b = static_cast<std::uint8_t>((b & ~(3 << sh)) | (v << sh));
+    }
+    void clear_screen() { std::memset(ram() + cga::kScreenBase, 0, 0x4000); }
+
+    std::unique_ptr<pc::Machine> m_;
+};

@@ -1,0 +1,120 @@
+// The headless runner of the real vrk-cga: command line, key-script errors,
+// stop conditions and outputs.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "support/test_support.h"
+
+namespace {
+
+TEST(HostHeadless, StopsAtSimulatedTimeAndReports) {
+    vrk_test::RunOptions o;
+    o.stop_ms = 1500;
+    o.dump = true;
+    o.sound_log = true;
+    vrk_test::RunResult r = vrk_test::run_headless(o);
+    ASSERT_EQ(r.exit_status, 0) << r.stderr_text;
+    ASSERT_TRUE(r.has("passes")) << r.stderr_text;
+    ASSERT_TRUE(r.has("sim_ms"));
+    EXPECT_GE(r.value("sim_ms"), 1500);
+    EXPECT_LT(r.value("sim_ms"), 1600);
+    EXPECT_GE(r.value("passes"), 0);
+    EXPECT_EQ(vrk_test::read_file_bytes(r.dump_path).size(), 65535u);
+    EXPECT_EQ(vrk_test::read_text(r.sound_log_path).rfind("# time_ns divisor frequency_hz gate data\n", 0), 0u);
+    EXPECT_TRUE(vrk_test::file_exists(r.game_dir + "/VRK_C.EXE"));
+}
+
+TEST(HostHeadless, ScreenshotSizes) {
+    struct Case {
+        std::vector<std::string> extra;
+        bool native;
+        int w, h;
+    };
+    const Case cases[] = {
+        {{}, false, 960, 720},
+        {{"--scale", "2"}, false, 640, 480},
+        {{"--scale", "1"}, true, 320, 200},
+    };
+    for (const Case& c : cases) {
+        vrk_test::RunOptions o;
+        o.stop_ms = 300;
+        o.shot = true;
+        o.shot_native = c.native;
+        o.extra_args = c.extra;
+        vrk_test::RunResult r = vrk_test::run_headless(o);
+        ASSERT_EQ(r.exit_status, 0) << r.stderr_text;
+        vrk_test::Image img = vrk_test::read_png(r.shot_path);
+        EXPECT_EQ(img.width, c.w);
+        EXPECT_EQ(img.height, c.h);
+    }
+}
+
+TEST(HostHeadless, SameScriptSameResult) {
+    vrk_test::RunOptions o;
+    o.stop_ms = 2500;
+    o.keys = "t500 Enter tap\nt1200 Down tap\nt1800 Enter tap\n";
+    o.dump = true;
+    o.shot = true;
+    o.sound_log = true;
+    vrk_test::RunResult a = vrk_test::run_headless(o);
+    vrk_test::RunResult b = vrk_test::run_headless(o);
+    ASSERT_EQ(a.exit_status, 0) << a.stderr_text;
+    ASSERT_EQ(b.exit_status, 0) << b.stderr_text;
+    EXPECT_EQ(a.report, b.report);
+    EXPECT_EQ(vrk_test::read_file_bytes(a.dump_path), vrk_test::read_file_bytes(b.dump_path));
+    EXPECT_EQ(vrk_test::read_png(a.shot_path).pixels, vrk_test::read_png(b.shot_path).pixels);
+    EXPECT_EQ(vrk_test::read_text(a.sound_log_path), vrk_test::read_text(b.sound_log_path));
+}
+
+TEST(HostHeadless, BadScriptLineStopsWithItsNumber) {
+    vrk_test::RunOptions o;
+    o.stop_ms = 100;
+    o.keys = "# fine\np1 Enter tap\np2 Nokey tap\n";
+    vrk_test::RunResult r = vrk_test::run_headless(o);
+    EXPECT_EQ(r.exit_status, 2);
+    EXPECT_NE(r.stderr_text.find("keys.txt:3:"), std::string::npos) << r.stderr_text;
+    EXPECT_NE(r.stderr_text.find("Nokey"), std::string::npos) << r.stderr_text;
+}
+
+TEST(HostHeadless, BadArgumentsExitWithTwo) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--bogus"},
+        {"--headless", "--scale", "0"},
+        {"--headless", "--scale", "11"},
+        {"--headless", "--speed", "fast"},
+        {"--headless", "--stop-ms", "abc"},
+        {"--headless", "--stop-pass"},
+        {"--headless", "--shot-at", "5"},
+        {"--headless", "--shot-at", "x:a.png"},
+        {"--headless", "--joystick", "1,2"},
+        {"--headless", "--joystick", "1,2,16"},
+        {"--headless", "--mute=yes"},
+        {"--report", "r.txt"},  // headless only
+        {"--headless", "--keys", "/nonexistent/keys.txt"},
+    };
+    for (const auto& args : cases) {
+        vrk_test::RunResult r = vrk_test::run_raw(args);
+        std::string joined;
+        for (const auto& a : args) joined += a + " ";
+        EXPECT_EQ(r.exit_status, 2) << joined << "\n" << r.stderr_text;
+        EXPECT_FALSE(r.stderr_text.empty()) << joined;
+    }
+}
+
+TEST(HostHeadless, HelpExitsWithZero) {
+    vrk_test::RunResult r = vrk_test::run_raw({"--help"});
+    EXPECT_EQ(r.exit_status, 0);
+    EXPECT_NE(r.stdout_text.find("--headless"), std::string::npos);
+}
+
+TEST(HostWindow, NoDisplayPointsToHeadless) {
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    vrk_test::RunResult r = vrk_test::run_raw({"--mute", "--dir", "/nonexistent-vrk-dir/never-created"});
+    EXPECT_EQ(r.exit_status, 1);
+    EXPECT_NE(r.stderr_text.find("--headless"), std::string::npos) << r.stderr_text;
+}
+
+}  // namespace

@@ -1,0 +1,138 @@
+// Shared set-up for the instrument tests: a machine with the CGA build's data
+// loaded, and readers that turn screen and view bytes back into text.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/game_state.h"
+#include "core/pc_access.h"
+#include "data/cga_art.h"
+#include "display_cga/display.h"
+#include "display_cga/render_segment.h"
+#include "platform/machine.h"
+
+namespace instr_test {
+
+inline pc::Machine::Config machine_config() {
+    pc::Machine::Config c;
+    c.min_timed_section_ns = 0;
+    return c;
+}
+
+class InstrumentsTest : public ::testing::Test {
+protected:
+    pc::Machine machine_{machine_config()};
+
+    void SetUp() override {
+        machine_attach(&machine_);
+        std::memset(&data_segment, 0, sizeof data_segment);
+        display_data_load();
+    }
+};
+
+// --- screen memory ----------------------------------------------------------
+inline std::uint8_t* screen_at(int line, int column) {
+    const std::uint32_t off = (line & 1) * 0x2000u + 80u * (line >> 1) + column;
+    return machine().ram() + 0xB8000 + off;
+}
+
+inline std::vector<std::uint8_t> screen_copy() {
+    const std::uint8_t* s = machine().ram() + 0xB8000;
+    return std::vector<std::uint8_t>(s, s + 0x4000);
+}
+
+// The rectangle of the left panel display under the stores window.
+inline std::vector<std::uint8_t> left_display_copy() {
+    std::vector<std::uint8_t> out;
+    for (int y = 132; y < 181; ++y)
+        for (int c = 6; c < 20; ++c) out.push_back(*screen_at(y, c));
+    return out;
+}
+
+// The glyph code put at (line, column) by glyph_put, or -1.
+inline int screen_glyph(int line, int column) {
+    line &= ~1;
+    for (int g = 0; g < static_cast<int>(kGlyphCount); ++g) {
+        bool same = true;
+        for (int k = 0; k < 3 && same; ++k) {
+            same = *screen_at(line + 2 * k, column) == cga_panel_font[3 * g + k] &&
+                   *screen_at(line + 2 * k + 1, column) == cga_panel_font[153 + 3 * g + k];
+        }
+        if (same) return g;
+    }
+    return -1;
+}
+
+// A glyph code back as the character it stands for ('?' for none).
+inline char glyph_char(int g) {
+    if (g >= 0 && g <= 9) return static_cast<char>('0' + g);
+    if (g >= 10 && g <= 35) return static_cast<char>('A' + g - 10);
+    if (g == 42) return ':';
+    if (g == 43) return ' ';
+    if (g == 49) return '-';
+    if (g == 50) return '+';
+    if (g < 0) return '?';
+    return '#';
+}
+
+inline std::string screen_text(int line, int first_column, int count) {
+    std::string s;
+    for (int i = 0; i < count; ++i) s += glyph_char(screen_glyph(line, first_column + i));
+    return s;
+}
+
+// The lamp glyph at (line, column), or -1.
+inline int screen_lamp(int line, int column) {
+    line &= ~1;
+    for (int g = 0; g < static_cast<int>(kPointerGlyphCount); ++g) {
+        bool same = true;
+        for (int k = 0; k < 4 && same; ++k) {
+            same = *screen_at(line + 2 * k, column) == cga_pointer_glyphs[4 * g + k] &&
+                   *screen_at(line + 2 * k + 1, column) == cga_pointer_glyphs[44 + 4 * g + k];
+        }
+        if (same) return g;
+    }
+    return -1;
+}
+
+// --- the view ----------------------------------------------------------------
+inline void view_fill_lit() {
+    for (int y = 0; y < 110; ++y)
+        for (int c = 0; c < 80; ++c) render_segment[rs::view_offset(y, c)] = 0xFF;
+}
+
+inline std::vector<std::uint8_t> view_copy() {
+    std::vector<std::uint8_t> v;
+    for (int y = 0; y < 110; ++y)
+        for (int c = 0; c < 80; ++c) v.push_back(render_segment[rs::view_offset(y, c)]);
+    return v;
+}
+
+// The glyph drawn dark at (view line, column) on a lit view, or -1.
+inline int view_glyph(int line, int column) {
+    line &= ~1;
+    for (int g = 0; g < static_cast<int>(kGlyphCount); ++g) {
+        bool same = true;
+        for (int k = 0; k < 3 && same; ++k) {
+            const auto even = static_cast<std::uint8_t>(~cga_panel_font[3 * g + k]);
+            const auto odd = static_cast<std::uint8_t>(~cga_panel_font[153 + 3 * g + k]);
+            same = render_segment[rs::view_offset(line + 2 * k, column)] == even &&
+                   render_segment[rs::view_offset(line + 2 * k + 1, column)] == odd;
+        }
+        if (same) return g;
+    }
+    return -1;
+}
+
+inline std::string view_text(int line, int first_column, int count) {
+    std::string s;
+    for (int i = 0; i < count; ++i) s += glyph_char(view_glyph(line, first_column + i));
+    return s;
+}
+
+}  // namespace instr_test

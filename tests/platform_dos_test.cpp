@@ -1,0 +1,255 @@
+// DOS on the simulated PC: files in drive folders, names that must not leave
+// them, critical errors, memory blocks and program load and execute.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/machine.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct TempFolder {
+    fs::path root;
+    TempFolder() {
+        char tmpl[] = "/tmp/vrk_dos_XXXXXX";
+        root = mkdtemp(tmpl);
+        fs::create_directories(root / "game");
+    }
+    ~TempFolder() { fs::remove_all(root); }
+    std::string game() const { return (root / "game").string(); }
+};
+
+constexpr std::uint16_t kBuf = 0x3000;  // scratch segment for names and data
+
+void put_string(pc::Machine& m, std::uint16_t off, const std::string& s) {
+    for (std::size_t i = 0; i < s.size(); ++i) m.write8(kBuf, static_cast<std::uint16_t>(off + i), static_cast<std::uint8_t>(s[i]));
+    m.write8(kBuf, static_cast<std::uint16_t>(off + s.size()), 0);
+}
+
+pc::Regs dos(pc::Machine& m, std::uint16_t ax, const std::string& name = "", std::uint16_t bx = 0, std::uint16_t cx = 0) {
+    pc::Regs r;
+    r.ax = ax;
+    r.bx = bx;
+    r.cx = cx;
+    r.ds = kBuf;
+    r.dx = 0;
+    if (!name.empty()) put_string(m, 0, name);
+    m.int86(0x21, r);
+    return r;
+}
+
+pc::Machine::Config config(const TempFolder& t) {
+    pc::Machine::Config c;
+    c.drive_c = t.game();
+    return c;
+}
+
+TEST(PlatformDos, NamesThatCouldLeaveTheFolderFail) {
+    TempFolder t;
+    std::ofstream(t.root / "OUTSIDE.DAT") << "x";
+    pc::Machine m(config(t));
+    const char* names[] = {
+        "..\\OUTSIDE.DAT", "../OUTSIDE.DAT", "..",         ".",          "SUB\\X.DAT",
+        "C:\\..\\OUTSIDE.DAT", "/tmp/X.DAT", "CON",        "nul.txt",    "COM1",
+        "LPT2.DAT",     "AUX",            "D:X.DAT",    "Z:\\X.DAT",  "TOOLONGNAME.DAT",
+        "X.ABCD",       "A*.DAT",         "X?.DAT",     "A.B.C",      "",
+    };
+    for (const char* n : names) {
+        pc::Regs r = dos(m, 0x3D00, n);
+        EXPECT_TRUE(r.carry) << n;
+        r = dos(m, 0x3C00, n[0] ? n : "\x01");
+        EXPECT_TRUE(r.carry) << "create " << n;
+    }
+    int entries = 0;
+    for (auto& e : fs::directory_iterator(t.root)) entries += e.path().filename() != "game" ? 1 : 0;
+    EXPECT_EQ(entries, 1);  // only OUTSIDE.DAT
+    EXPECT_TRUE(fs::is_empty(t.game()));
+}
+
+TEST(PlatformDos, LinksInTheFolderAreNotFollowed) {
+    TempFolder t;
+    std::ofstream(t.root / "OUTSIDE.DAT") << "keep";
+    fs::create_symlink(t.root / "OUTSIDE.DAT", fs::path(t.game()) / "LINK.DAT");
+    pc::Machine m(config(t));
+    EXPECT_TRUE(dos(m, 0x3D02, "LINK.DAT").carry);
+    EXPECT_TRUE(dos(m, 0x3C00, "LINK.DAT").carry);
+    EXPECT_EQ(fs::file_size(t.root / "OUTSIDE.DAT"), 4u);
+}
+
+TEST(PlatformDos, CreateWriteReadRoundTrip) {
+    TempFolder t;
+    pc::Machine m(config(t));
+    pc::Regs r = dos(m, 0x3C00, "Slot1.sav");
+    ASSERT_FALSE(r.carry);
+    std::uint16_t h = r.ax;
+    for (int i = 0; i < 300; ++i) m.write8(kBuf, static_cast<std::uint16_t>(0x100 + i), static_cast<std::uint8_t>(i * 7));
+    r = pc::Regs{};
+    r.ax = 0x4000;
+    r.bx = h;
+    r.cx = 300;
+    r.ds = kBuf;
+    r.dx = 0x100;
+    m.int86(0x21, r);
+    ASSERT_FALSE(r.carry);
+    EXPECT_EQ(r.ax, 300);
+    EXPECT_FALSE(dos(m, 0x3E00, "", h).carry);
+    EXPECT_TRUE(fs::exists(fs::path(t.game()) / "SLOT1.SAV"));
+
+    // The game's fixed fields pad names with blanks; case does not matter.
+    r = dos(m, 0x3D02, "slot1   .sav");
+    ASSERT_FALSE(r.carry);
+    h = r.ax;
+    r = pc::Regs{};
+    r.ax = 0x3F00;
+    r.bx = h;
+    r.cx = 1000;
+    r.ds = kBuf;
+    r.dx = 0x800;
+    m.int86(0x21, r);
+    ASSERT_FALSE(r.carry);
+    EXPECT_EQ(r.ax, 300);
+    for (int i = 0; i < 300; ++i)
+        ASSERT_EQ(m.read8(kBuf, static_cast<std::uint16_t>(0x800 + i)), static_cast<std::uint8_t>(i * 7));
+    EXPECT_FALSE(dos(m, 0x3E00, "", h).carry);
+    EXPECT_TRUE(dos(m, 0x3E00, "", h).carry);  // closed already
+}
+
+TEST(PlatformDos, FindsHostFilesWhateverTheirCase) {
+    TempFolder t;
+    std::ofstream(fs::path(t.game()) / "kload_c.lod") << "picture";
+    pc::Machine m(config(t));
+    pc::Regs r = dos(m, 0x3D00, "KLOAD_C.LOD");
+    ASSERT_FALSE(r.carry);
+    EXPECT_TRUE(dos(m, 0x3D00, "MISSING.DAT").carry);
+    EXPECT_EQ(dos(m, 0x3D00, "MISSING.DAT").ax, 2);
+}
+
+TEST(PlatformDos, EmptyFloppyRaisesTheCriticalError) {
+    TempFolder t;
+    fs::create_directories(t.root / "floppy_b");
+    std::ofstream(t.root / "floppy_b" / "VRK_C.EXE") << "MZ";
+    pc::Machine::Config cfg = config(t);
+    cfg.floppy_drives = 2;
+    cfg.drive_b = (t.root / "floppy_b").string();
+    pc::Machine m(cfg);
+
+    struct Case {
+        std::vector<std::uint8_t> answers;  // the handler's AL, call by call
+        int calls;
+    };
+    const Case cases[] = {{{0}, 1}, {{3}, 1}, {{1, 1, 0}, 3}};
+    for (const Case& c : cases) {
+        int calls = 0;
+        pc::FarAddr h = m.register_handler("criterr", [&](pc::Machine&, pc::Regs& r) {
+            EXPECT_EQ(r.al(), 0);  // drive A
+            r.set_al(c.answers[std::min<std::size_t>(calls, c.answers.size() - 1)]);
+            ++calls;
+        });
+        pc::Regs r;
+        r.ax = 0x2524;
+        r.ds = h.seg;
+        r.dx = h.off;
+        m.int86(0x21, r);
+        EXPECT_EQ(m.vector(0x24), h);
+        r = dos(m, 0x3D00, "A:\\VRK_C.EXE");
+        EXPECT_TRUE(r.carry);
+        EXPECT_EQ(calls, c.calls);
+    }
+    // A drive with a disk, and a drive the machine has not got.
+    EXPECT_FALSE(dos(m, 0x3D00, "B:\\VRK_C.EXE").carry);
+    EXPECT_TRUE(dos(m, 0x3D00, "E:\\VRK_C.EXE").carry);
+
+    pc::Machine::Config one = config(t);
+    one.floppy_drives = 1;
+    one.drive_b = cfg.drive_b;
+    pc::Machine m1(one);
+    EXPECT_TRUE(dos(m1, 0x3D00, "B:\\VRK_C.EXE").carry);
+    pc::Regs r;
+    m1.int86(0x11, r);
+    EXPECT_EQ(r.ax & 0xC1, 0x01);
+    m.int86(0x11, r);
+    EXPECT_EQ(r.ax & 0xC1, 0x41);
+}
+
+TEST(PlatformDos, ExecRunsRegisteredProgramsOnly) {
+    TempFolder t;
+    pc::Machine m(config(t));
+    int runs = 0;
+    std::uint16_t psp = 0;
+    m.add_program("probe", [&](pc::Machine& mm) {
+        ++runs;
+        psp = mm.psp();
+        pc::Regs r;
+        r.ax = 0x4C07;
+        mm.int86(0x21, r);
+        ADD_FAILURE() << "terminate returned";
+    });
+    ASSERT_TRUE(pc::write_program_file(t.game(), "ADAPTER.EXE", "probe"));
+    ASSERT_TRUE(pc::write_program_file(t.game(), "OTHER.EXE", "unknown"));
+    std::ofstream(fs::path(t.game()) / "FOREIGN.EXE") << "MZ this is not one of ours";
+    std::ofstream(fs::path(t.game()) / "TEXT.EXE") << "hello";
+
+    EXPECT_FALSE(m.exec("MISSING.EXE"));
+    EXPECT_FALSE(m.exec("FOREIGN.EXE"));
+    EXPECT_FALSE(m.exec("TEXT.EXE"));
+    EXPECT_FALSE(m.exec("OTHER.EXE"));
+    EXPECT_FALSE(m.exec("..\\ADAPTER.EXE"));
+    EXPECT_EQ(runs, 0);
+
+    EXPECT_TRUE(m.exec("adapter.exe"));
+    EXPECT_EQ(runs, 1);
+    EXPECT_NE(psp, 0);
+    EXPECT_EQ(m.psp(), 0);
+    EXPECT_EQ(m.last_exit_code(), 7);
+
+    // Through DOS load and execute, as a launcher does it.
+    pc::Regs r = dos(m, 0x4B00, "C:ADAPTER.EXE");
+    EXPECT_FALSE(r.carry);
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(dos(m, 0x4D00).ax, 7);
+    r = dos(m, 0x4B00, "NOPE.EXE");
+    EXPECT_TRUE(r.carry);
+}
+
+TEST(PlatformDos, ResidentProgramsKeepTheirMemory) {
+    TempFolder t;
+    pc::Machine m(config(t));
+    std::vector<std::uint16_t> psps;
+    m.add_program("resident", [&](pc::Machine& mm) {
+        psps.push_back(mm.psp());
+        mm.write8(mm.psp(), 0x100, 0x5A);
+        pc::Regs r;
+        r.dx = 0x0200;  // keep PSP and 256 bytes
+        mm.int86(0x27, r);
+    });
+    m.add_program("shrink", [&](pc::Machine& mm) {
+        psps.push_back(mm.psp());
+        pc::Regs r;
+        r.ax = 0x4A00;
+        r.es = mm.psp();
+        r.bx = 0x20;
+        mm.int86(0x21, r);
+        EXPECT_FALSE(r.carry);
+        r.ax = 0x4A00;
+        r.bx = 0xFFFF;
+        mm.int86(0x21, r);
+        EXPECT_TRUE(r.carry);
+    });
+    ASSERT_TRUE(pc::write_program_file(t.game(), "RES.COM", "resident"));
+    ASSERT_TRUE(pc::write_program_file(t.game(), "SHRINK.EXE", "shrink"));
+    ASSERT_TRUE(m.exec("RES.COM"));
+    EXPECT_EQ(m.last_exit_code(), 0x300);
+    ASSERT_TRUE(m.exec("SHRINK.EXE"));
+    ASSERT_TRUE(m.exec("SHRINK.EXE"));
+    ASSERT_EQ(psps.size(), 3u);
+    EXPECT_EQ(psps[1], psps[0] + 0x20);
+    EXPECT_EQ(psps[2], psps[1]);  // the ended program's memory is free again
+    EXPECT_EQ(m.read8(psps[0], 0x100), 0x5A);
+}
+
+}  // namespace

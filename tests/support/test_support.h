@@ -1,0 +1,111 @@
+// Helpers for tests that run the real game program headless.
+//
+//   #include "support/test_support.h"
+//
+//   vrk_test::RunOptions o;
+//   o.keys = "p5 Enter tap\n"          // key script, one event a line
+//            "t3000 Space down\n";
+//   o.stop_pass = 40;                   // or o.stop_ms; default: 10 sim minutes
+//   o.shot = true;                      // PNG at the stop (4:3 as the window)
+//   o.dump = true;                      // data segment image
+//   o.sound_log = true;                 // speaker change log
+//   o.extra_args = {"--ega"};           // any further vrk-cga options
+//   o.prepare = [](const std::string& dir) { /* put files in the game folder */ };
+//   vrk_test::RunResult r = vrk_test::run_headless(o);
+//   EXPECT_EQ(r.exit_status, 0) << r.stderr_text;
+//   EXPECT_EQ(r.value("in_menus"), 1);
+//   auto img = vrk_test::read_png(r.shot_path);
+//
+// Every run gets a fresh temporary folder. Inside it, `game/` is the game
+// folder (passed as --dir; the program writes its program files there), and
+// the key script, report, shot, dump, sound log and the program's stdout and
+// stderr sit beside it. The folder is removed when the last RunResult copy
+// that refers to it goes away, unless the environment variable
+// VRK_KEEP_TEST_DIRS is set (then its path is printed to stderr).
+//
+// By default a run passes --speed max (fast, no minimum frame time); set
+// RunOptions::speed_max = false for the original pacing (still never sleeps).
+//
+// VRK_CGA_EXE (the vrk-cga executable) and VRK_SOURCE_DIR (the source tree)
+// are defined for every test by the build.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vrk_test {
+
+struct RunOptions {
+    std::string exe;   // empty: VRK_CGA_EXE
+    std::string keys;  // key script text; empty: no --keys
+    long long stop_pass = -1;  // --stop-pass when >= 0
+    long long stop_ms = -1;    // --stop-ms when >= 0
+    bool speed_max = true;     // --speed max
+    bool report = true;        // --report (parsed into RunResult::report)
+    bool shot = false;         // --shot at the stop
+    bool shot_native = false;  // with shot: --shot-native (raw 320x200)
+    std::vector<std::pair<long long, std::string>> shots_at;  // --shot-at N:name (name inside the run folder)
+    bool dump = false;         // --dump
+    bool sound_log = false;    // --sound-log
+    std::string joystick;      // --joystick X,Y,BUTTONS when not empty
+    std::vector<std::string> extra_args;
+    // Called with the game folder (already created, still empty) before the
+    // run, e.g. to place slot files or saved games.
+    std::function<void(const std::string& game_dir)> prepare;
+};
+
+struct TempDir;  // removes its folder when destroyed
+
+struct RunResult {
+    int exit_status = -1;  // process exit status; -1 when it did not exit normally
+    std::map<std::string, long long> report;
+    std::string dir;             // the run folder
+    std::string game_dir;        // dir + "/game"
+    std::string shot_path;       // set when RunOptions::shot
+    std::vector<std::string> shot_at_paths;  // one per RunOptions::shots_at
+    std::string dump_path;       // set when RunOptions::dump
+    std::string sound_log_path;  // set when RunOptions::sound_log
+    std::string stdout_text;
+    std::string stderr_text;
+    std::shared_ptr<TempDir> keep;  // owns the run folder
+
+    bool has(const std::string& name) const { return report.count(name) != 0; }
+    // The report value, or `missing` (default -999999) when absent.
+    long long value(const std::string& name, long long missing = -999999) const;
+};
+
+RunResult run_headless(const RunOptions& opts);
+
+// Runs the executable with exactly these arguments (nothing added) and
+// captures exit status, stdout and stderr. For command-line tests.
+RunResult run_raw(const std::vector<std::string>& args, const std::string& exe = "");
+
+// A PNG read back: 0xRRGGBB pixels, row by row.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+    std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+};
+Image read_png(const std::string& path);  // empty image (0x0) on failure
+
+// One line of a sound log.
+struct SoundLogEntry {
+    long long time_ns = 0;
+    int divisor = 0;
+    double frequency_hz = 0;
+    bool gate = false;
+    bool data = false;
+};
+std::vector<SoundLogEntry> read_sound_log(const std::string& path);
+
+std::vector<std::uint8_t> read_file_bytes(const std::string& path);
+std::string read_text(const std::string& path);
+void write_text(const std::string& path, const std::string& text);
+bool file_exists(const std::string& path);
+
+}  // namespace vrk_test

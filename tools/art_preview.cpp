@@ -1,0 +1,224 @@
+// Writes PNG contact sheets of the converted art, decoded from the very
+// arrays the game uses: the four pictures, the canopy overlay, every sprite
+// set, the fonts and the icons.  Usage: art_preview OUT_DIR
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "data/cga_art.h"
+
+namespace {
+
+// --- a small PNG writer (stored deflate blocks, no compression) ---------------
+std::uint32_t crc32(const std::uint8_t* p, std::size_t n, std::uint32_t c = 0xFFFFFFFFu) {
+    for (std::size_t i = 0; i < n; ++i) {
+        c ^= p[i];
+        for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1)));
+    }
+    return c;
+}
+
+void be32(std::vector<std::uint8_t>& v, std::uint32_t x) {
+    for (int s = 24; s >= 0; s -= 8) v.push_back(std::uint8_t(x >> s));
+}
+
+void chunk(std::vector<std::uint8_t>& out, const char* type, const std::vector<std::uint8_t>& data) {
+    be32(out, std::uint32_t(data.size()));
+    std::vector<std::uint8_t> td(type, type + 4);
+    td.insert(td.end(), data.begin(), data.end());
+    out.insert(out.end(), td.begin(), td.end());
+    be32(out, crc32(td.data(), td.size()) ^ 0xFFFFFFFFu);
+}
+
+struct Rgb {
+    int w, h;
+    std::vector<std::uint8_t> px;  // 3 bytes a pixel
+    Rgb(int w_, int h_, std::uint32_t fill) : w(w_), h(h_), px(std::size_t(w_) * h_ * 3) {
+        for (int i = 0; i < w * h; ++i) set_i(i, fill);
+    }
+    void set_i(int i, std::uint32_t c) {
+        px[3 * i] = std::uint8_t(c >> 16);
+        px[3 * i + 1] = std::uint8_t(c >> 8);
+        px[3 * i + 2] = std::uint8_t(c);
+    }
+    void set(int x, int y, std::uint32_t c) {
+        if (x >= 0 && y >= 0 && x < w && y < h) set_i(y * w + x, c);
+    }
+};
+
+bool write_png(const std::string& path, const Rgb& img) {
+    std::vector<std::uint8_t> raw;
+    for (int y = 0; y < img.h; ++y) {
+        raw.push_back(0);
+        raw.insert(raw.end(), img.px.begin() + std::size_t(y) * img.w * 3, img.px.begin() + std::size_t(y + 1) * img.w * 3);
+    }
+    std::vector<std::uint8_t> z = {0x78, 0x01};
+    std::uint32_t a = 1, b = 0;
+    for (std::uint8_t c : raw) { a = (a + c) % 65521; b = (b + a) % 65521; }
+    for (std::size_t i = 0; i < raw.size() || i == 0; i += 65535) {
+        std::size_t n = std::min<std::size_t>(65535, raw.size() - i);
+        z.push_back(i + n >= raw.size() ? 1 : 0);
+        z.push_back(std::uint8_t(n));
+        z.push_back(std::uint8_t(n >> 8));
+        z.push_back(std::uint8_t(~n));
+        z.push_back(std::uint8_t(~n >> 8));
+        z.insert(z.end(), raw.begin() + i, raw.begin() + i + n);
+        if (n == 0) break;
+    }
+    be32(z, (b << 16) | a);
+    std::vector<std::uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    std::vector<std::uint8_t> ihdr;
+    be32(ihdr, std::uint32_t(img.w));
+    be32(ihdr, std::uint32_t(img.h));
+    ihdr.insert(ihdr.end(), {8, 2, 0, 0, 0});
+    chunk(out, "IHDR", ihdr);
+    chunk(out, "IDAT", z);
+    chunk(out, "IEND", {});
+    std::ofstream f(path, std::ios::binary);
+    f.write(reinterpret_cast<const char*>(out.data()), std::streamsize(out.size()));
+    return bool(f);
+}
+
+const std::uint32_t kColours[4] = {0x000000, 0x00AAAA, 0xAA0000, 0xAAAAAA};
+const std::uint32_t kKeyShade = 0x302050;  // transparent pixels on the sheets
+
+int pixel(const std::uint8_t* bytes, int x) { return (bytes[x >> 2] >> (6 - 2 * (x & 3))) & 3; }
+
+// A 320 x 200 picture, scaled 2 x 2.
+void picture(const std::string& path, const std::uint8_t* pic, bool odd_first) {
+    Rgb img(640, 400, 0);
+    for (int y = 0; y < 200; ++y) {
+        bool first = (y & 1) == (odd_first ? 1 : 0);
+        const std::uint8_t* row = pic + (first ? 0 : 8000) + 80 * (y >> 1);
+        for (int x = 0; x < 320; ++x)
+            for (int d = 0; d < 4; ++d) img.set(2 * x + (d & 1), 2 * y + (d >> 1), kColours[pixel(row, x)]);
+    }
+    write_png(path, img);
+}
+
+// The view area as the overlay leaves it over a grey-green test scene.
+void overlay(const std::string& path) {
+    Rgb img(640, 220, 0);
+    for (int y = 0; y < 110; ++y) {
+        const std::uint8_t* m = cga_overlay_mask + (y & 1) * kOverlayBankBytes + 80 * (y >> 1);
+        const std::uint8_t* p = cga_cockpit_picture + (y & 1) * kCgaPictureBankBytes + 80 * (y >> 1);
+        for (int x = 0; x < 320; ++x) {
+            int scene = y < 55 ? 1 : 2;
+            int keep = pixel(m, x) == 3;
+            int c = keep ? scene : pixel(p, x);
+            for (int d = 0; d < 4; ++d) img.set(2 * x + (d & 1), 2 * y + (d >> 1), kColours[c]);
+        }
+    }
+    for (std::size_t s = 0; s < kRollMarkSteps; s += 8)
+        for (int j = 0; j < 4; ++j) {
+            const std::uint8_t* e = cga_roll_marks + (s * 4 + j) * 3;
+            unsigned off = unsigned(e[0] | (e[1] << 8));
+            int odd = off >= 0x2000;
+            off -= odd ? 0x2000 : 0;
+            int y = int(off / 80) * 2 + odd, xb = int(off % 80);
+            int sh = 0;
+            while (((e[2] >> sh) & 3) == 3) sh += 2;
+            int x = xb * 4 + (3 - sh / 2);
+            for (int d = 0; d < 4; ++d) img.set(2 * x + (d & 1), 2 * y + (d >> 1), 0xFFFF00);
+        }
+    write_png(path, img);
+}
+
+std::uint16_t u16(const std::uint8_t* p) { return std::uint16_t(p[0] | (p[1] << 8)); }
+
+// Sprite sets first..last-1, each in a row of its shapes, scaled 2 x 2.
+void sprites(const std::string& path, std::size_t first, std::size_t last) {
+    const int cell_w = 2 * 160, rows_h = 2 * 56;
+    std::vector<int> row_y;
+    int total_h = 0, total_w = 0;
+    for (std::size_t s = first; s < last; ++s) {
+        const std::uint8_t* blk = cga_sprite_blob + cga_sprite_set_offsets[s];
+        int hmax = 0, wsum = 0;
+        for (std::size_t i = 0; i < cga_sprite_set_shape_count(s); ++i) {
+            const std::uint8_t* h = blk + u16(blk + 2 * i);
+            hmax = std::max(hmax, 2 * u16(h + 6));
+            wsum += 4 * u16(h + 4) + 4;
+        }
+        row_y.push_back(total_h);
+        total_h += 2 * hmax + 6;
+        total_w = std::max(total_w, 2 * wsum + 40);
+    }
+    (void)cell_w;
+    (void)rows_h;
+    Rgb img(total_w, total_h, 0x606060);
+    for (std::size_t s = first; s < last; ++s) {
+        const std::uint8_t* blk = cga_sprite_blob + cga_sprite_set_offsets[s];
+        int x0 = 40;
+        // set number as tally marks of tens and units
+        for (std::size_t t = 0; t < s / 10; ++t)
+            for (int y = 0; y < 8; ++y) img.set(2 + 4 * int(t), row_y[s - first] + y, 0xFFFFFF);
+        for (std::size_t t = 0; t < s % 10; ++t)
+            for (int y = 0; y < 4; ++y) img.set(2 + 3 * int(t), row_y[s - first] + 10 + y, 0xFFFF00);
+        for (std::size_t i = 0; i < cga_sprite_set_shape_count(s); ++i) {
+            const std::uint8_t* h = blk + u16(blk + 2 * i);
+            int p1 = u16(h), p2 = u16(h + 2), w = u16(h + 4), hh = u16(h + 6), key = u16(h + 8);
+            for (int r = 0; r < 2 * hh; ++r) {
+                const std::uint8_t* row = blk + ((r & 1) ? p2 : p1) + w * (r >> 1);
+                for (int x = 0; x < 4 * w; ++x) {
+                    int c = pixel(row, x);
+                    std::uint32_t rgb = c == key ? kKeyShade : kColours[c];
+                    for (int d = 0; d < 4; ++d) img.set(x0 + 2 * x + (d & 1), row_y[s - first] + 2 * r + (d >> 1), rgb);
+                }
+            }
+            x0 += 8 * w + 8;
+        }
+    }
+    write_png(path, img);
+}
+
+// Font, lamp glyphs, icons and marker masks, scaled 4 x 4.
+void glyphs(const std::string& path) {
+    Rgb img(4 * 400, 4 * 120, 0x606060);
+    auto dot = [&](int x, int y, std::uint32_t c) {
+        for (int d = 0; d < 16; ++d) img.set(4 * x + (d & 3), 4 * y + (d >> 2), c);
+    };
+    for (int g = 0; g < 51; ++g)
+        for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < 4; ++x) {
+                const std::uint8_t b = cga_panel_font[(y & 1) * 153 + 3 * g + (y >> 1)];
+                dot(2 + 6 * g + x, 2 + y, kColours[(b >> (6 - 2 * x)) & 3]);
+            }
+    for (int g = 0; g < 11; ++g)
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 4; ++x) {
+                const std::uint8_t b = cga_pointer_glyphs[(y & 1) * 44 + 4 * g + (y >> 1)];
+                dot(2 + 6 * g + x, 12 + y, kColours[(b >> (6 - 2 * x)) & 3]);
+            }
+    struct Icon { int off, w, lines; };
+    const Icon icons[] = {{0, 5, 40}, {0xC8, 4, 40}, {0x168, 5, 8}, {0x190, 5, 8}, {0x1B8, 3, 6},
+                          {0x1CA, 3, 6}, {0x1DC, 2, 6}, {0x1E8, 3, 8}, {0x200, 2, 6}, {0x20C, 4, 12}};
+    int ix = 2;
+    for (const Icon& ic : icons) {
+        for (int y = 0; y < ic.lines; ++y)
+            for (int x = 0; x < 4 * ic.w; ++x) dot(ix + x, 26 + y, kColours[pixel(cga_icon_table + ic.off + y * ic.w, x)]);
+        ix += 4 * ic.w + 4;
+    }
+    for (int m = 0; m < 2; ++m)
+        for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < 8; ++x)
+                dot(2 + 12 * m + x, 70 + y, pixel(cga_hud_marker_masks + 12 * m + 2 * y, x) == 3 ? 0x00AAAA : 0x000000);
+    write_png(path, img);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string dir = argc > 1 ? argv[1] : ".";
+    picture(dir + "/cockpit.png", cga_cockpit_picture, false);
+    picture(dir + "/menu.png", cga_menu_picture, true);
+    picture(dir + "/mission_select.png", cga_mission_select_picture, true);
+    picture(dir + "/mission_complete.png", cga_mission_complete_picture, true);
+    overlay(dir + "/overlay.png");
+    for (std::size_t s = 0; s < kSpriteSetCount; s += 12)
+        sprites(dir + "/sprites_" + std::to_string(s / 12) + ".png", s, s + 12);
+    glyphs(dir + "/glyphs.png");
+    std::printf("previews written to %s\n", dir.c_str());
+    return 0;
+}
