@@ -10,7 +10,7 @@ void pitch_step() {
     PlayerAircraft& p = gs.flight.player_aircraft;
     const FlightFlags& f = gs.flight.flight_flags;
     const std::int8_t stick = static_cast<std::int8_t>(high_byte(p.stick_pitch));
-    const std::int8_t* limits = stick >= 0 ? kPitchRateLimitsA : kPitchRateLimitsB;
+    const std::int8_t* limits = pitch_rate_limits[stick >= 0 ? 0 : 1];
 
     int r = stick >> 1;
     if (p.nozzle != kNozzle45) r >>= 1;

@@ -6,8 +6,11 @@
 // Pitch-rate limits, chosen by the sign of the stick: entry 0 starts the
 // black-out test, entry 1 is the largest nose-up rate, entry 3 starts the
 // red-out test. Entries 2, 4 and 5 are read by no step.
-inline constexpr std::int8_t kPitchRateLimitsA[6] = {16, 12, 4, -4, -12, -16};  // stick 0 or pulled
-inline constexpr std::int8_t kPitchRateLimitsB[6] = {32, 24, 8, -8, -24, -32};  // stick pushed
+// Table 0 (A) while the stick is 0 or pulled, table 1 (B) while pushed.
+inline constexpr std::int8_t pitch_rate_limits[2][6] = {
+    {16, 12, 4, -4, -12, -16},
+    {32, 24, 8, -8, -24, -32},
+};
 
 // panel_dirty bits.
 inline constexpr std::uint8_t kDirtyStoresWindow = 0x80;

@@ -1,5 +1,8 @@
 #include "host/audio_out.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace host {
 
 AudioOut::~AudioOut() { close(); }
@@ -9,7 +12,35 @@ void AudioOut::close() {
     dev_ = 0;
 }
 
+namespace {
+
+// Sound libraries print their own complaints on stderr while SDL probes for a
+// device; the caller prints one line of its own instead.
+class QuietStderr {
+public:
+    QuietStderr() {
+        saved_ = dup(2);
+        int null = ::open("/dev/null", O_WRONLY);
+        if (saved_ >= 0 && null >= 0) dup2(null, 2);
+        if (null >= 0) ::close(null);
+    }
+    ~QuietStderr() {
+        if (saved_ >= 0) {
+            dup2(saved_, 2);
+            ::close(saved_);
+        }
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int saved_ = -1;
+};
+
+}  // namespace
+
 bool AudioOut::open(int sample_rate, std::string& error) {
+    QuietStderr quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return false;
@@ -29,10 +60,10 @@ bool AudioOut::open(int sample_rate, std::string& error) {
     return true;
 }
 
-void AudioOut::queue(const std::vector<float>& samples) {
+void AudioOut::queue(const std::vector<float>& samples, double start_ms) {
     if (dev_ == 0 || samples.empty()) return;
     SDL_QueueAudio(dev_, samples.data(), static_cast<Uint32>(samples.size() * sizeof(float)));
-    if (!started_) {
+    if (!started_ && queued_ms() >= start_ms) {
         SDL_PauseAudioDevice(dev_, 0);
         started_ = true;
     }

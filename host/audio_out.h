@@ -19,7 +19,9 @@ public:
     bool open(int sample_rate, std::string& error);
     bool is_open() const { return dev_ != 0; }
     void close();
-    void queue(const std::vector<float>& samples);
+    // Queues samples; playing starts once start_ms of sound are queued, so
+    // the device does not run dry right after it starts.
+    void queue(const std::vector<float>& samples, double start_ms);
     // Milliseconds of sound queued and not yet played.
     double queued_ms() const;
 

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 
 #include "host/key_script.h"
@@ -58,8 +59,11 @@ public:
 
     void on_timed_section(pc::Machine& m, std::uint64_t n) override {
         // The start of section n is the end of frame n - 1.
-        for (const auto& [frame, file] : opts_.shots_at) {
-            if (frame + 1 == n) shot(m, file);
+        for (std::size_t i = 0; i < opts_.shots_at.size(); ++i) {
+            if (opts_.shots_at[i].first + 1 == n) {
+                shot(m, opts_.shots_at[i].second);
+                taken_.insert(i);
+            }
         }
         if (opts_.stop_pass && n == *opts_.stop_pass + 1) {
             passes_ = n - 1;
@@ -77,6 +81,14 @@ public:
     void drain_speaker(pc::Machine& m) {
         std::vector<pc::SpeakerEvent> ev = m.take_speaker_events();
         if (log_) log_->write(ev);
+    }
+
+    void warn_missed_shots() const {
+        for (std::size_t i = 0; i < opts_.shots_at.size(); ++i) {
+            if (!taken_.count(i))
+                std::fprintf(stderr, "warning: frame %llu did not end before the stop; no %s\n",
+                             static_cast<unsigned long long>(opts_.shots_at[i].first), opts_.shots_at[i].second.c_str());
+        }
     }
 
     // Passes at the stop; unset when the run ended otherwise.
@@ -101,6 +113,7 @@ private:
     pc::Nanos stop_ns_ = kDefaultStop;
     std::map<std::uint64_t, std::vector<ScriptEvent>> by_pass_;
     std::multimap<pc::Nanos, KeyAction> timed_;  // equal times keep their order
+    std::set<std::size_t> taken_;                // --shot-at files written
 };
 
 bool read_file(const std::string& path, std::string& text) {
@@ -176,6 +189,7 @@ int run_headless(const HostOptions& opts, const BuildInfo& build, const std::str
                      dir.c_str());
         return 1;
     }
+    hooks.warn_missed_shots();
     bool ok = !hooks.failed_;
     auto fail = [&](const std::string& msg) {
         std::fprintf(stderr, "%s: %s\n", build.host_name.c_str(), msg.c_str());

@@ -19,8 +19,7 @@ bool Window::open(const std::string& title, int scale, bool fullscreen, std::str
         return false;
     }
     SDL_SetWindowMinimumSize(win_, 320, 240);
-    ren_ = SDL_CreateRenderer(win_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-    if (!ren_) ren_ = SDL_CreateRenderer(win_, -1, 0);
+    ren_ = SDL_CreateRenderer(win_, -1, 0);
     if (!ren_) {
         error = SDL_GetError();
         return false;

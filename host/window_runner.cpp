@@ -23,7 +23,7 @@ constexpr int kSampleRate = 48000;
 // Sound queued ahead of the device: the latency, and the pacing target. The
 // simulation runs on until the queue holds kAudioTargetMs + kSlackMs, then
 // sleeps back down to the target, so the thread wakes about every kSlackMs.
-constexpr double kAudioTargetMs = 30.0;
+constexpr double kAudioTargetMs = 20.0;
 // Without sound: the simulation runs up to kSlackMs ahead of real time, then
 // sleeps until real time has caught up.
 constexpr double kSlackMs = 10.0;
@@ -59,7 +59,7 @@ private:
         for (const auto& e : ev) synth_.push(e);
         samples_.clear();
         synth_.render_until(m.now(), samples_);
-        audio_.queue(samples_);
+        audio_.queue(samples_, kAudioTargetMs);
     }
 
     // Events and the picture; cheap enough to run at every call.

@@ -143,7 +143,9 @@ TEST_F(ModesTest, TheWipeGrowsByTwoBankLinesAPassFromTheTop) {
     for (std::size_t i = 0; i < w.seen.size(); ++i) {
         EXPECT_EQ(w.seen[i].first, w.seen[i].second) << i;
         EXPECT_EQ(w.seen[i].first % 160, 0) << i;
-        if (i > 0) EXPECT_GT(w.seen[i].first, w.seen[i - 1].first) << i;
+        if (i > 0) {
+            EXPECT_GT(w.seen[i].first, w.seen[i - 1].first) << i;
+        }
     }
     EXPECT_EQ(w.seen.back().first, 8000);
 }

@@ -171,8 +171,8 @@ TEST_F(PanelTest, PanelAreaSaveClearRestoreRoundTrip) {
     for (int line = 130; line <= 182; ++line)
         for (int col = 4; col <= 21; ++col) {
             const bool in = line >= 132 && line < 132 + 49 && col >= 6 && col < 20;
-            if (in) EXPECT_EQ(scr(line, col), 0);
-            else EXPECT_EQ(scr(line, col), before[cga::screen_offset(line, col)]);
+            const std::uint8_t want = in ? 0 : before[cga::screen_offset(line, col)];
+            EXPECT_EQ(scr(line, col), want) << line << "," << col;
         }
     panel_area_restore();
     EXPECT_TRUE(before == screen_copy());

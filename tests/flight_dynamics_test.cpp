@@ -134,6 +134,29 @@ TEST_F(FlightTest, HoverWithThrottleClosedDropsTheNozzleToZero) {
     EXPECT_EQ(p().panel_dirty, 0x10);
 }
 
+TEST_F(FlightTest, GEffectsAreDecidedAfreshEachFrame) {
+    gs.frontend.game_options.skill_level = 2;
+    airborne(0, 10000);
+    p().stick_pitch = hb(120);  // rate 20: black-out
+    flight_model_step();
+    EXPECT_EQ(f().g_effect, 0xFF);
+    EXPECT_EQ(f().g_blackout, 0xFF);
+    p().stick_pitch = hb(40);  // rate 0
+    flight_model_step();
+    EXPECT_EQ(f().g_effect, 0);
+    EXPECT_EQ(f().g_blackout, 0);
+}
+
+TEST_F(FlightTest, NozzleStays90OnTheGroundWithTheThrottleClosed) {
+    flight_state_reset();
+    p().altitude = 64;
+    p().nozzle = 0x5A;
+    for (int i = 0; i < 5; ++i) flight_model_step();
+    EXPECT_EQ(p().nozzle, 0x5A);
+    EXPECT_EQ(p().altitude, 64);
+    EXPECT_EQ(f().on_ground, 0xFF);
+}
+
 // --- ground nose and the fold past the vertical ---------------------------------
 
 TEST_F(FlightTest, PitchFoldsPastTheVertical) {

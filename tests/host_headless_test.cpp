@@ -2,7 +2,14 @@
 // stop conditions and outputs.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "support/test_support.h"
 
@@ -67,6 +74,56 @@ TEST(HostHeadless, SameScriptSameResult) {
     EXPECT_EQ(vrk_test::read_text(a.sound_log_path), vrk_test::read_text(b.sound_log_path));
 }
 
+// Runs a key script from power-on to the end of frame 20; skipped when the
+// game has not reached its frame loop by then without keys.
+vrk_test::RunResult run_frames(const std::string& keys) {
+    vrk_test::RunOptions o;
+    o.keys = keys;
+    o.stop_pass = 20;
+    o.stop_ms = 60000;
+    return vrk_test::run_headless(o);
+}
+
+TEST(HostHeadless, ScriptKeysReachTheGame) {
+    vrk_test::RunResult idle = run_frames("");
+    ASSERT_EQ(idle.exit_status, 0) << idle.stderr_text;
+    if (idle.value("passes") < 20) GTEST_SKIP() << "the game does not fly without keys";
+    EXPECT_EQ(idle.value("throttle"), 0);
+    vrk_test::RunResult r = run_frames("p5 P down\n");
+    ASSERT_EQ(r.exit_status, 0) << r.stderr_text;
+    EXPECT_GT(r.value("throttle"), 0);
+}
+
+TEST(HostHeadless, GreyKeysActAsTheirKeypadTwins) {
+    // The grey Up arrow comes with an E0h prefix, which the game ignores.
+    vrk_test::RunResult idle = run_frames("");
+    if (idle.value("passes") < 20) GTEST_SKIP() << "the game does not fly without keys";
+    const char* scripts[] = {"p5 Up down\n", "p5 Kp8 down\n", "p5 Quote down\n"};
+    std::vector<long long> stick;
+    for (const char* s : scripts) {
+        vrk_test::RunResult r = run_frames(s);
+        ASSERT_EQ(r.exit_status, 0) << r.stderr_text;
+        stick.push_back(r.value("stick"));
+    }
+    EXPECT_NE(stick[0], idle.value("stick"));
+    EXPECT_EQ(stick[0], stick[1]);
+    EXPECT_EQ(stick[1], stick[2]);
+}
+
+TEST(HostHeadless, StopPassAndShotAtFrame) {
+    vrk_test::RunOptions o;
+    o.stop_pass = 12;
+    o.stop_ms = 60000;
+    o.shots_at = {{5, "f5.png"}, {12, "f12.png"}, {500, "never.png"}};
+    vrk_test::RunResult r = vrk_test::run_headless(o);
+    ASSERT_EQ(r.exit_status, 0) << r.stderr_text;
+    if (r.value("passes") < 12) GTEST_SKIP() << "the game does not fly without keys";
+    EXPECT_EQ(r.value("passes"), 12);
+    EXPECT_EQ(vrk_test::read_png(r.shot_at_paths[0]).width, 960);
+    EXPECT_EQ(vrk_test::read_png(r.shot_at_paths[1]).width, 960);
+    EXPECT_FALSE(vrk_test::file_exists(r.shot_at_paths[2]));
+}
+
 TEST(HostHeadless, BadScriptLineStopsWithItsNumber) {
     vrk_test::RunOptions o;
     o.stop_ms = 100;
@@ -115,6 +172,29 @@ TEST(HostWindow, NoDisplayPointsToHeadless) {
     vrk_test::RunResult r = vrk_test::run_raw({"--mute", "--dir", "/nonexistent-vrk-dir/never-created"});
     EXPECT_EQ(r.exit_status, 1);
     EXPECT_NE(r.stderr_text.find("--headless"), std::string::npos) << r.stderr_text;
+}
+
+TEST(HostWindow, RunsInAWindowUntilClosed) {
+    // SDL's dummy video and audio drivers: a real window run without a
+    // display. A termination request closes the window like its close button.
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::string dir = (std::filesystem::temp_directory_path() / ("vrk-window-test-" + std::to_string(getpid()))).string();
+    std::string exe = VRK_CGA_EXE;
+    std::vector<std::string> args = {exe, "--dir", dir};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, exe.c_str(), nullptr, nullptr, argv.data(), environ), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    kill(pid, SIGTERM);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(vrk_test::file_exists(dir + "/VRK_C.EXE"));
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "data/cga_art.h"
 #include "display_cga/display.h"
 #include "display_cga/render_segment.h"
+#include "instruments/glyph_codes.h"
 #include "platform/machine.h"
 
 namespace instr_test {
@@ -80,24 +81,40 @@ inline char glyph_char(int g) {
     return '#';
 }
 
-inline std::string screen_text(int line, int first_column, int count) {
+inline bool screen_glyph_is(int line, int column, int g) {
+    line &= ~1;
+    for (int k = 0; k < 3; ++k) {
+        if (*screen_at(line + 2 * k, column) != cga_panel_font[3 * g + k] ||
+            *screen_at(line + 2 * k + 1, column) != cga_panel_font[153 + 3 * g + k])
+            return false;
+    }
+    return true;
+}
+
+// The text at (line, column ...) read back against the text expected: a
+// cell holding the expected glyph reads as that character (so glyphs that
+// look alike, such as O and 0, cannot confuse the reading); any other cell
+// reads as whatever glyph it holds.
+inline std::string screen_reads(int line, int first_column, const std::string& expected) {
     std::string s;
-    for (int i = 0; i < count; ++i) s += glyph_char(screen_glyph(line, first_column + i));
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const int column = first_column + static_cast<int>(i);
+        s += screen_glyph_is(line, column, glyph_code_of(expected[i])) ? expected[i]
+                                                                       : glyph_char(screen_glyph(line, column));
+    }
     return s;
 }
 
-// The lamp glyph at (line, column), or -1.
-inline int screen_lamp(int line, int column) {
+// Whether the cell at (line, column) holds lamp glyph g (some lamp glyphs
+// may look alike, so a cell is compared with the one expected).
+inline bool screen_lamp_is(int line, int column, int g) {
     line &= ~1;
-    for (int g = 0; g < static_cast<int>(kPointerGlyphCount); ++g) {
-        bool same = true;
-        for (int k = 0; k < 4 && same; ++k) {
-            same = *screen_at(line + 2 * k, column) == cga_pointer_glyphs[4 * g + k] &&
-                   *screen_at(line + 2 * k + 1, column) == cga_pointer_glyphs[44 + 4 * g + k];
-        }
-        if (same) return g;
+    for (int k = 0; k < 4; ++k) {
+        if (*screen_at(line + 2 * k, column) != cga_pointer_glyphs[4 * g + k] ||
+            *screen_at(line + 2 * k + 1, column) != cga_pointer_glyphs[44 + 4 * g + k])
+            return false;
     }
-    return -1;
+    return true;
 }
 
 // --- the view ----------------------------------------------------------------
@@ -129,9 +146,27 @@ inline int view_glyph(int line, int column) {
     return -1;
 }
 
-inline std::string view_text(int line, int first_column, int count) {
+inline bool view_glyph_is(int line, int column, int g) {
+    line &= ~1;
+    for (int k = 0; k < 3; ++k) {
+        if (render_segment[rs::view_offset(line + 2 * k, column)] !=
+                static_cast<std::uint8_t>(~cga_panel_font[3 * g + k]) ||
+            render_segment[rs::view_offset(line + 2 * k + 1, column)] !=
+                static_cast<std::uint8_t>(~cga_panel_font[153 + 3 * g + k]))
+            return false;
+    }
+    return true;
+}
+
+// As screen_reads, for dark glyphs in a lit view ('-' the short dash).
+inline std::string view_reads(int line, int first_column, const std::string& expected) {
     std::string s;
-    for (int i = 0; i < count; ++i) s += glyph_char(view_glyph(line, first_column + i));
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const int column = first_column + static_cast<int>(i);
+        const char c = expected[i];
+        const int code = c == '-' ? glyph::kShortDash : c == '+' ? glyph::kPlus : glyph_code_of(c);
+        s += view_glyph_is(line, column, code) ? c : glyph_char(view_glyph(line, column));
+    }
     return s;
 }
 

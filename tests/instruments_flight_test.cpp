@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/cga_art.h"
+#include "instruments/glyph_codes.h"
 #include "instruments/messages.h"
 #include "support/test_support.h"
 
@@ -15,32 +16,25 @@ using vrk_test::Image;
 // A native shot's pixel as lit (not black).
 bool lit(const Image& img, int x, int y) { return (img.at(x, y) & 0xFFFFFF) != 0; }
 
-// The colour-3 glyph at (screen line, byte column) of a native shot, read
-// back into font bytes and matched against the panel font; -1 when none.
-int shot_glyph(const Image& img, int line, int column) {
+// Whether the cell at (screen line, byte column) of a native shot holds the
+// colour-3 glyph g of the panel font.
+bool shot_glyph_is(const Image& img, int line, int column, int g) {
     line &= ~1;
-    for (int g = 0; g < static_cast<int>(kGlyphCount); ++g) {
-        bool same = true;
-        for (int n = 0; n < 6 && same; ++n) {
-            std::uint8_t b = 0;
-            for (int p = 0; p < 4; ++p)
-                if (lit(img, column * 4 + p, line + n)) b |= static_cast<std::uint8_t>(0xC0 >> (2 * p));
-            const std::uint8_t font = cga_panel_font[(n & 1) * 153 + 3 * g + (n >> 1)];
-            same = b == font;
-        }
-        if (same) return g;
+    for (int n = 0; n < 6; ++n) {
+        std::uint8_t b = 0;
+        for (int p = 0; p < 4; ++p)
+            if (lit(img, column * 4 + p, line + n)) b |= static_cast<std::uint8_t>(0xC0 >> (2 * p));
+        if (b != cga_panel_font[(n & 1) * 153 + 3 * g + (n >> 1)]) return false;
     }
-    return -1;
+    return true;
 }
 
-std::string shot_text(const Image& img, int line, int first_column, int count) {
+// The expected text where the shot shows it, '?' for every cell that differs.
+std::string shot_reads(const Image& img, int line, int first_column, const std::string& expected) {
     std::string s;
-    for (int i = 0; i < count; ++i) {
-        const int g = shot_glyph(img, line, first_column + i);
-        if (g >= 10 && g <= 35) s += static_cast<char>('A' + g - 10);
-        else if (g >= 0 && g <= 9) s += static_cast<char>('0' + g);
-        else if (g == 43) s += ' ';
-        else s += '?';
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const bool same = shot_glyph_is(img, line, first_column + static_cast<int>(i), glyph_code_of(expected[i]));
+        s += same ? expected[i] : '?';
     }
     return s;
 }
@@ -117,6 +111,6 @@ TEST(InstrumentsFlight, HeadUpFiguresAndWarningInFlight) {
     EXPECT_EQ(r.value("msg_too_fast"), 10);  // set again by the flight limits after the panel
     const Image img = vrk_test::read_png(r.shot_path);
     ASSERT_EQ(img.width, 320);
-    EXPECT_EQ(shot_text(img, 132, 61, 14), "TOO FAST      ");
-    EXPECT_EQ(shot_text(img, 140, 61, 14), "              ");
+    EXPECT_EQ(shot_reads(img, 132, 61, "TOO FAST      "), "TOO FAST      ");
+    EXPECT_EQ(shot_reads(img, 140, 61, "              "), "              ");
 }

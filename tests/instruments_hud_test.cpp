@@ -53,7 +53,7 @@ TEST_F(HudTest, HeadingFigures) {
         view_fill_lit();
         gs.flight.player_aircraft.heading = static_cast<std::uint16_t>(c.high << 8 | 0xFF);
         hud_update();
-        EXPECT_EQ(view_text(12, 35, 3), c.shown) << "heading high byte " << int(c.high);
+        EXPECT_EQ(view_reads(12, 35, c.shown), c.shown) << "heading high byte " << int(c.high);
     }
 }
 
@@ -68,7 +68,7 @@ TEST_F(HudTest, PitchSignAndFigures) {
         view_fill_lit();
         gs.flight.player_aircraft.pitch = c.pitch;
         hud_update();
-        EXPECT_EQ(view_text(52, 46, 4), c.shown) << "pitch " << c.pitch;
+        EXPECT_EQ(view_reads(52, 46, c.shown), c.shown) << "pitch " << c.pitch;
     }
 }
 
@@ -83,7 +83,7 @@ TEST_F(HudTest, AltitudeAboveGround) {
         view_fill_lit();
         gs.flight.player_aircraft.altitude = c.altitude;
         hud_update();
-        EXPECT_EQ(view_text(12, 46, 5), c.shown) << "altitude " << c.altitude;
+        EXPECT_EQ(view_reads(12, 46, c.shown), c.shown) << "altitude " << c.altitude;
     }
 }
 
@@ -116,9 +116,9 @@ TEST_F(HudTest, FiguresGoOnAfterThreeHits) {
     gs.world.hits_taken = 3;
     gs.flight.player_aircraft.heading = 100 << 8;
     instruments_update();
-    EXPECT_EQ(view_text(12, 35, 3), "141");
+    EXPECT_EQ(view_reads(12, 35, "141"), "141");
     view_fill_lit();
     gs.flight.player_aircraft.heading = 64 << 8;
     instruments_update();
-    EXPECT_EQ(view_text(12, 35, 3), "090");
+    EXPECT_EQ(view_reads(12, 35, "090"), "090");
 }

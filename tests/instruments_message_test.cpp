@@ -14,9 +14,15 @@ namespace {
 
 class MessageTest : public InstrumentsTest {
 protected:
-    // What the two text lines show, 14 characters each from column 61.
-    static std::string line1() { return screen_text(132, 61, 14); }
-    static std::string line2() { return screen_text(140, 61, 14); }
+    // Whether the first or second text line shows the 14 characters expected
+    // from column 61; on failure, what it shows instead.
+    static ::testing::AssertionResult shows(int line, const std::string& expected) {
+        const std::string read = screen_reads(line, 61, expected);
+        if (read == expected) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "line " << line << " shows \"" << read << "\"";
+    }
+    static ::testing::AssertionResult line1(const std::string& e) { return shows(132, e); }
+    static ::testing::AssertionResult line2(const std::string& e) { return shows(140, e); }
 };
 
 // Every timer of the scan, in the scan's order, by a short name.
@@ -112,7 +118,7 @@ TEST_F(MessageTest, PriorityScan) {
         timers_store(c.before);
         message_line_update();
         EXPECT_EQ(gs.instruments.last_message, c.shown) << c.name;
-        EXPECT_EQ(line1(), c.text) << c.name;
+        EXPECT_TRUE(line1(c.text)) << c.name;
         EXPECT_TRUE(timers_load() == c.after) << c.name;
     }
 }
@@ -124,7 +130,7 @@ TEST_F(MessageTest, TimerCountsDownToRemoval) {
     const unsigned left[] = {2, 1, 0, 0, 0};
     for (int pass = 0; pass < 5; ++pass) {
         message_line_update();
-        EXPECT_EQ(line1(), expected[pass]) << "pass " << pass;
+        EXPECT_TRUE(line1(expected[pass])) << "pass " << pass;
         EXPECT_EQ(gs.flight.too_fast_timer, left[pass]) << "pass " << pass;
     }
     EXPECT_EQ(gs.instruments.last_message, kMsgBlank);
@@ -137,20 +143,20 @@ TEST_F(MessageTest, UnchangedMessageIsNotReprinted) {
     EXPECT_EQ(*screen_at(132, 61), 0x55);
     gs.flight.too_slow_timer = 10;
     message_line_update();
-    EXPECT_EQ(line1(), "TOO SLOW      ");
+    EXPECT_TRUE(line1("TOO SLOW      "));
 }
 
 TEST_F(MessageTest, CollisionOnTwoLines) {
     gs.instruments.mountain_warning_timer = 15;
     message_line_update();
-    EXPECT_EQ(line1(), "   COLLISION  ");
-    EXPECT_EQ(line2(), "   PREDICTED  ");
+    EXPECT_TRUE(line1("   COLLISION  "));
+    EXPECT_TRUE(line2("   PREDICTED  "));
     // The next message blanks both lines.
     gs.instruments.mountain_warning_timer = 0;
     gs.instruments.miss_msg_timer = 15;
     message_line_update();
-    EXPECT_EQ(line1(), "MISS          ");
-    EXPECT_EQ(line2(), "              ");
+    EXPECT_TRUE(line1("MISS          "));
+    EXPECT_TRUE(line2("              "));
 }
 
 TEST_F(MessageTest, BlockLetters) {
@@ -161,7 +167,7 @@ TEST_F(MessageTest, BlockLetters) {
         gs.world.current_block = {c.x, c.z};
         gs.world.block_msg_timer = 15;
         message_line_update();
-        EXPECT_EQ(screen_text(132, 61, 5), "BLOCK");
+        EXPECT_EQ(screen_reads(132, 61, "BLOCK"), "BLOCK");
         EXPECT_EQ(screen_glyph(132, 67), c.g1) << c.x << "," << c.z;
         EXPECT_EQ(screen_glyph(132, 68), c.g2) << c.x << "," << c.z;
     }
@@ -171,30 +177,30 @@ TEST_F(MessageTest, DecoyCountsFollowTheirMessage) {
     gs.world.weapons_state.chaff_count = 7;
     gs.instruments.chaff_msg_timer = 15;
     message_line_update();
-    EXPECT_EQ(line1(), "CHAFF 7       ");
+    EXPECT_TRUE(line1("CHAFF 7       "));
     gs.world.weapons_state.chaff_count = 6;  // another release while shown
     gs.instruments.chaff_msg_timer = 15;
     message_line_update();
-    EXPECT_EQ(line1(), "CHAFF 6       ");
+    EXPECT_TRUE(line1("CHAFF 6       "));
 
     gs.instruments.chaff_msg_timer = 0;
     gs.world.weapons_state.flare_count = 4;
     gs.instruments.flares_msg_timer = 15;
     message_line_update();
-    EXPECT_EQ(line1(), "FLARES 4      ");
+    EXPECT_TRUE(line1("FLARES 4      "));
 }
 
 // A count whose message loses the scan to a later one is not drawn over it.
 TEST_F(MessageTest, CountNeverLandsOnAnotherMessage) {
     gs.view.lock_view_state.target_acquired_timer = 35;
     message_line_update();
-    ASSERT_EQ(line1(), "TARGET AQUIRED");
+    ASSERT_TRUE(line1("TARGET AQUIRED"));
     gs.world.weapons_state.chaff_count = 8;
     gs.world.weapons_state.flare_count = 8;
     gs.instruments.chaff_msg_timer = 15;
     gs.instruments.flares_msg_timer = 16;
     message_line_update();
-    EXPECT_EQ(line1(), "TARGET AQUIRED");
+    EXPECT_TRUE(line1("TARGET AQUIRED"));
     EXPECT_EQ(gs.instruments.chaff_msg_timer, 14);
     EXPECT_EQ(gs.instruments.flares_msg_timer, 15);
 }
@@ -202,19 +208,19 @@ TEST_F(MessageTest, CountNeverLandsOnAnotherMessage) {
 TEST_F(MessageTest, DamageBlanksTheLineAndStopsTheTimers) {
     gs.instruments.mountain_warning_timer = 15;
     message_line_update();
-    ASSERT_EQ(line2(), "   PREDICTED  ");
+    ASSERT_TRUE(line2("   PREDICTED  "));
     gs.world.hits_taken = 1;
     for (int pass = 0; pass < 3; ++pass) {
         message_line_update();
-        EXPECT_EQ(line1(), "              ");
-        EXPECT_EQ(line2(), "              ");
+        EXPECT_TRUE(line1("              "));
+        EXPECT_TRUE(line2("              "));
         EXPECT_EQ(gs.instruments.mountain_warning_timer, 14);
     }
     // Repaired on the pad: the message still wanted comes back whole.
     gs.world.hits_taken = 0;
     message_line_update();
-    EXPECT_EQ(line1(), "   COLLISION  ");
-    EXPECT_EQ(line2(), "   PREDICTED  ");
+    EXPECT_TRUE(line1("   COLLISION  "));
+    EXPECT_TRUE(line2("   PREDICTED  "));
     EXPECT_EQ(gs.instruments.mountain_warning_timer, 13);
 }
 
@@ -223,15 +229,15 @@ TEST_F(MessageTest, DamageBlanksTheLineAndStopsTheTimers) {
 TEST_F(MessageTest, FullPanelRedrawPrintsTheMessageAgain) {
     gs.flight.too_fast_timer = 10;
     instruments_update();
-    ASSERT_EQ(line1(), "TOO FAST      ");
+    ASSERT_TRUE(line1("TOO FAST      "));
     std::memset(machine().ram() + 0xB8000, 0, 0x4000);  // the picture's empty line
     gs.flight.too_fast_timer = 10;
     instruments_update();
-    EXPECT_EQ(line1(), "              ");  // nothing asked for a reprint
+    EXPECT_TRUE(line1("              "));  // nothing asked for a reprint
     gs.flight.too_fast_timer = 10;
     gs.flight.player_aircraft.panel_dirty = 0xFF;
     instruments_update();
-    EXPECT_EQ(line1(), "TOO FAST      ");
+    EXPECT_TRUE(line1("TOO FAST      "));
 }
 
 TEST_F(MessageTest, ScoreTimer) {
@@ -244,13 +250,13 @@ TEST_F(MessageTest, ScoreTimer) {
     // Runs out while a message is wanted: the message is put back over the score.
     gs.flight.too_slow_timer = 10;
     message_line_update();
-    ASSERT_EQ(line1(), "TOO SLOW      ");
+    ASSERT_TRUE(line1("TOO SLOW      "));
     gs.frontend.score_display_timer = 1;
     panel_text_print(132, 60, reinterpret_cast<const std::uint8_t*>("SCORE      "));
     gs.flight.too_slow_timer = 10;
     message_line_update();
     EXPECT_EQ(gs.frontend.score_display_timer, 0);
-    EXPECT_EQ(line1(), "TOO SLOW      ");
+    EXPECT_TRUE(line1("TOO SLOW      "));
 }
 
 TEST_F(MessageTest, NewFlightReset) {

@@ -96,14 +96,17 @@ TEST_F(PanelTest, NozzleIndicator) {
     for (const Case& c : cases) {
         gs.flight.player_aircraft.nozzle = c.nozzle;
         pass(0x10);
-        EXPECT_EQ(screen_lamp(142, 12), c.left) << "nozzle " << int(c.nozzle);
-        EXPECT_EQ(screen_lamp(142, 13), c.right) << "nozzle " << int(c.nozzle);
+        EXPECT_TRUE(screen_lamp_is(142, 12, c.left)) << "nozzle " << int(c.nozzle);
+        EXPECT_TRUE(screen_lamp_is(142, 13, c.right)) << "nozzle " << int(c.nozzle);
     }
-    // Any other angle draws nothing: the pointer stays as it was.
+    // Any other angle draws nothing: the cells stay as they were.
+    for (int y = 142; y < 150; ++y) *screen_at(y, 12) = *screen_at(y, 13) = 0x5A;
     gs.flight.player_aircraft.nozzle = 30;
     pass(0x10);
-    EXPECT_EQ(screen_lamp(142, 12), 0);
-    EXPECT_EQ(screen_lamp(142, 13), 1);
+    for (int y = 142; y < 150; ++y) {
+        EXPECT_EQ(*screen_at(y, 12), 0x5A);
+        EXPECT_EQ(*screen_at(y, 13), 0x5A);
+    }
 }
 
 TEST_F(PanelTest, LampsToggle) {
@@ -114,12 +117,12 @@ TEST_F(PanelTest, LampsToggle) {
     for (const Lamp& l : lamps) {
         *l.field = l.on;
         pass(l.bit);
-        EXPECT_EQ(screen_lamp(l.line, 14), 8) << "line " << l.line;
-        EXPECT_EQ(screen_lamp(l.line, 15), 9) << "line " << l.line;
+        EXPECT_TRUE(screen_lamp_is(l.line, 14, 8)) << "line " << l.line;
+        EXPECT_TRUE(screen_lamp_is(l.line, 15, 9)) << "line " << l.line;
         *l.field = 0;
         pass(l.bit);
-        EXPECT_EQ(screen_lamp(l.line, 14), 6) << "line " << l.line;
-        EXPECT_EQ(screen_lamp(l.line, 15), 7) << "line " << l.line;
+        EXPECT_TRUE(screen_lamp_is(l.line, 14, 6)) << "line " << l.line;
+        EXPECT_TRUE(screen_lamp_is(l.line, 15, 7)) << "line " << l.line;
     }
 }
 
@@ -245,11 +248,11 @@ TEST_F(PanelTest, BlockRangeCheck) {
     gs.world.current_block = {16, 3};
     for (int i = 0; i < 4; ++i) {
         instruments_update();
-        EXPECT_EQ(screen_text(132, 61, 12), "FOFTRAK WEAK");
+        EXPECT_EQ(screen_reads(132, 61, "FOFTRAK WEAK"), "FOFTRAK WEAK");
         EXPECT_EQ(gs.instruments.foftrak_weak_timer, 1);  // set to 2, then counted by the scan
     }
     gs.world.block_msg_timer = 15;  // a map clear cannot take the line there
     instruments_update();
-    EXPECT_EQ(screen_text(132, 61, 12), "FOFTRAK WEAK");
+    EXPECT_EQ(screen_reads(132, 61, "FOFTRAK WEAK"), "FOFTRAK WEAK");
     EXPECT_EQ(gs.world.block_msg_timer, 15);
 }

@@ -2,7 +2,10 @@
 #include "view_fixture.h"
 #include "flight/mountain_collision.h"
 #include "view/mountains.h"
+#include "view/horizon.h"
 #include "view/render_area.h"
+#include "view/transform.h"
+#include "flight/flight.h"
 
 using view_test::ViewTest;
 
@@ -155,6 +158,72 @@ TEST_F(ViewTest, FacingAMountainDrawsFaces) {
     // Every head is back at the sentinel and the pool is free.
     EXPECT_EQ(span_head(0), rs::kSpanSentinel);
     EXPECT_EQ(rs_read16(rs::kSpanPoolFree), rs::kSpanPool);
+}
+
+TEST_F(ViewTest, FarthestFaceSkippedBelowApexHeight) {
+    auto& j = gs.flight.player_aircraft;
+    j.heading = 0;
+    j.x = 0x0008B000;  // south of both mountains, looking north
+    j.z = 0x0007C000;
+    int faces[2];
+    for (int i = 0; i < 2; ++i) {
+        j.altitude = static_cast<std::uint16_t>(1535 + i);
+        mountains_render();
+        faces[i] = gs.view.faces_drawn;
+    }
+    EXPECT_LE(faces[0], 4);
+    EXPECT_EQ(faces[1], faces[0] + 2);
+}
+
+TEST_F(ViewTest, NothingAtCloudBase) {
+    auto& j = gs.flight.player_aircraft;
+    j.altitude = 10000;
+    j.x = 0x00250000;
+    j.z = 0x00250000;
+    mountains_render();
+    EXPECT_EQ(gs.view.mountain_vertices[0][0].x >> 16, 0);  // not moved onto the lattice
+    EXPECT_EQ(gs.world.world_area.world_objects[43].x, 0x40000000u);
+    j.altitude = 9999;
+    mountains_render();
+    EXPECT_EQ(gs.view.mountain_vertices[0][0].x >> 16, 0x28);  // heading 0 counts as eastward
+}
+
+// Many frames at random attitudes and places around the mountains: the span
+// state is always emptied and every view line is written whole.
+TEST_F(ViewTest, RandomFramesKeepSpanStateSound) {
+    std::uint32_t seed = 12345;
+    auto next = [&] {
+        seed = seed * 1103515245u + 12345u;
+        return seed >> 8;
+    };
+    auto& j = gs.flight.player_aircraft;
+    auto& objs = gs.world.world_area.world_objects;
+    for (int i = 0; i < 50; ++i) {
+        objs[i] = {0x00080000 + next() % 0x40000, 0x00080000 + next() % 0x40000,
+                   static_cast<std::uint16_t>(64 + next() % 12000), 0, static_cast<std::uint16_t>(next() % 16),
+                   static_cast<std::uint16_t>(next() % 3)};
+    }
+    for (int f = 0; f < 3000; ++f) {
+        j.x = 0x00080000 + next() % 0x40000;
+        j.z = 0x00080000 + next() % 0x40000;
+        j.altitude = static_cast<std::uint16_t>(64 + next() % (f % 5 == 0 ? 14000 : 2000));
+        j.pitch = static_cast<std::int16_t>(static_cast<int>(next() % 513) - 256);
+        j.roll = static_cast<std::uint16_t>(next());
+        j.heading = static_cast<std::uint16_t>(next());
+        const std::uint8_t rb = static_cast<std::uint8_t>(j.roll >> 8);
+        gs.flight.flight_flags.inverted = (rb >= 0x40 && rb <= 0xBF) ? 0xFF : 0;
+        gs.world.weapons_state.explosion_countdown = static_cast<std::uint8_t>(next() % 7 == 0);
+        attitude_matrix_build();
+        horizon_build();
+        mountains_render();
+        objects_render();
+        if (j.altitude < 10000) {
+            for (int l = 0; l < kViewLines; ++l) ASSERT_EQ(span_head(l), rs::kSpanSentinel) << f;
+            ASSERT_EQ(rs_read16(rs::kSpanPoolFree), rs::kSpanPool);
+        }
+        ASSERT_EQ(node_column(rs::kSpanSentinel), 39);
+        ASSERT_LE(gs.view.display_list.free, 40);
+    }
 }
 
 }  // namespace

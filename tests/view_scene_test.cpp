@@ -62,7 +62,7 @@ protected:
         attitude_matrix_build();
         // A few ground objects ahead of the jet.
         auto& o = gs.world.world_area.world_objects;
-        const std::int32_t ahead[][2] = {{0, 3000}, {-900, 5000}, {1200, 7000}, {300, 12000}};
+        const std::int32_t ahead[][2] = {{0, 800}, {-300, 1200}, {400, 1600}, {100, 3000}};
         for (int i = 0; i < 4; ++i) {
             o[28 + i].x = static_cast<std::uint32_t>(static_cast<std::int64_t>(s.x) + ahead[i][0]);
             o[28 + i].z = static_cast<std::uint32_t>(static_cast<std::int64_t>(s.z) + ahead[i][1]);
@@ -70,8 +70,8 @@ protected:
             o[28 + i].type = 5;
             o[28 + i].state = 1;
         }
-        o[21].x = s.x + 2500;
-        o[21].z = s.z + 9000;
+        o[21].x = s.x - 700;
+        o[21].z = s.z + 2000;
         o[21].altitude = 64;
         o[21].type = 4;
         o[21].state = 1;
@@ -99,7 +99,9 @@ TEST_P(SceneTest, Renders) {
     } else if (n == "level") {
         EXPECT_EQ(view_pixel(90, 30), 1);
         EXPECT_EQ(view_pixel(90, 90), 2);
-        EXPECT_GE(gs.view.sprites_drawn, 2);
+        EXPECT_GE(gs.view.objects_visible, 4);
+    } else if (n == "low_objects") {
+        EXPECT_EQ(gs.view.sprites_drawn, 5);
     } else if (n == "above_deck") {
         EXPECT_EQ(view_pixel(90, 100), 3);
         EXPECT_EQ(view_pixel(90, 10), 1);
@@ -111,6 +113,7 @@ TEST_P(SceneTest, Renders) {
 INSTANTIATE_TEST_SUITE_P(
     Scenes, SceneTest,
     ::testing::Values(Scene{"level", 0x00030000, 0x00030000, 1000, 0, 0, 0},
+                      Scene{"low_objects", 0x00030000, 0x00030000, 100, 0, 0, 0},
                       Scene{"banked_30", 0x00030000, 0x00030000, 1000, 0, 0x1555, 0},
                       Scene{"nose_down", 0x00030000, 0x00030000, 3000, 0x40, 0, 0},
                       Scene{"in_cloud", 0x00030000, 0x00030000, 10500, 0, 0, 0},

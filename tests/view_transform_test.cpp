@@ -128,6 +128,17 @@ TEST_F(ViewTest, RotationByHeadingEast) {
     EXPECT_EQ(gs.view.screen_table[5].x, -12);  // 256 / (2560 >> 7 = 20)
 }
 
+TEST_F(ViewTest, BurstCountsDownOnlyInFront) {
+    auto& j = gs.flight.player_aircraft;
+    auto& burst = gs.world.world_area.world_objects[40];
+    burst = {j.x, j.z - 800, j.altitude, 0, 13, 5};  // behind the jet
+    objects_render();
+    EXPECT_EQ(burst.state, 5);
+    burst.z = j.z + 800;  // in front
+    objects_render();
+    EXPECT_EQ(burst.state, 4);
+}
+
 TEST_F(ViewTest, FlashFrameKeepsDisplayList) {
     auto& j = gs.flight.player_aircraft;
     auto& objs = gs.world.world_area.world_objects;

@@ -1,6 +1,7 @@
 // Writes PNG contact sheets of the converted art, decoded from the very
 // arrays the game uses: the four pictures, the canopy overlay, every sprite
 // set, the fonts and the icons.  Usage: art_preview OUT_DIR
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -130,7 +131,6 @@ std::uint16_t u16(const std::uint8_t* p) { return std::uint16_t(p[0] | (p[1] << 
 
 // Sprite sets first..last-1, each in a row of its shapes, scaled 2 x 2.
 void sprites(const std::string& path, std::size_t first, std::size_t last) {
-    const int cell_w = 2 * 160, rows_h = 2 * 56;
     std::vector<int> row_y;
     int total_h = 0, total_w = 0;
     for (std::size_t s = first; s < last; ++s) {
@@ -145,8 +145,6 @@ void sprites(const std::string& path, std::size_t first, std::size_t last) {
         total_h += 2 * hmax + 6;
         total_w = std::max(total_w, 2 * wsum + 40);
     }
-    (void)cell_w;
-    (void)rows_h;
     Rgb img(total_w, total_h, 0x606060);
     for (std::size_t s = first; s < last; ++s) {
         const std::uint8_t* blk = cga_sprite_blob + cga_sprite_set_offsets[s];
@@ -207,6 +205,88 @@ void glyphs(const std::string& path) {
     write_png(path, img);
 }
 
+// Draws shape `shape` of `set` upright with its centre at (cx, cy), on a 2 x 2 scaled image.
+void blit(Rgb& img, std::size_t set, std::size_t shape, int cx, int cy) {
+    const std::uint8_t* blk = cga_sprite_blob + cga_sprite_set_offsets[set];
+    const std::uint8_t* h = blk + u16(blk + 2 * shape);
+    int p1 = u16(h), p2 = u16(h + 2), w = u16(h + 4), hh = u16(h + 6), key = u16(h + 8);
+    for (int r = 0; r < 2 * hh; ++r) {
+        const std::uint8_t* row = blk + ((r & 1) ? p2 : p1) + w * (r >> 1);
+        for (int x = 0; x < 4 * w; ++x) {
+            int c = pixel(row, x);
+            if (c == key) continue;
+            int px = cx - 2 * w + x, py = cy - hh + r;
+            for (int d = 0; d < 4; ++d) img.set(2 * px + (d & 1), 2 * py + (d >> 1), kColours[c]);
+        }
+    }
+}
+
+// The left panel display with the stores window open (two missiles, three
+// bombs, the gun bar half full), scaled 4 x 4.
+void stores(const std::string& path) {
+    std::uint8_t screen[200][80];
+    for (int y = 0; y < 200; ++y)
+        for (int b = 0; b < 80; ++b) screen[y][b] = cga_cockpit_picture[(y & 1) * kCgaPictureBankBytes + 80 * (y >> 1) + b];
+    for (int y = 132; y < 181; ++y)
+        for (int b = 6; b < 20; ++b) screen[y][b] = 0;
+    struct Piece { int off, w, x, first, end; };
+    const Piece pieces[] = {{0, 5, 0x30, 136, 176},      {0xC8, 4, 0x84, 136, 176},   {0x168, 5, 0x58, 136, 144},
+                            {0x168, 5, 0x58, 168, 176},  {0x190, 5, 0x58, 144, 152},  {0x190, 5, 0x58, 152, 160},
+                            {0x190, 5, 0x58, 160, 168}};
+    for (const Piece& p : pieces) {
+        int k = 0;
+        for (int y = p.first; y < p.end; ++y)
+            for (int b = 0; b < p.w; ++b) screen[y][(p.x >> 3) + b] |= cga_icon_table[p.off + k++];
+    }
+    for (int i = 0; i < 8; ++i) screen[159 - i][9] = 0x01;
+    for (int i = 0; i < 4; ++i) screen[159 - i][10] = 0x01;
+    Rgb img(4 * 100, 4 * 80, 0);
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 100; ++x) {
+            int c = pixel(screen[120 + y], x);
+            for (int d = 0; d < 16; ++d) img.set(4 * x + (d & 3), 4 * y + (d >> 2), kColours[c]);
+        }
+    write_png(path, img);
+}
+
+// Two views as the game shows them: the ground war and the air war.
+void scenes(const std::string& path) {
+    Rgb img(640, 440, 0);
+    for (int y = 0; y < 220; ++y)
+        for (int x = 0; x < 640; ++x) {
+            bool ground = (y / 2) % 110 >= 45 && y < 220 && (y / 2) < 110;
+            img.set(x, y, kColours[ground ? 2 : 1]);
+        }
+    for (int y = 220; y < 440; ++y)
+        for (int x = 0; x < 640; ++x) img.set(x, y, kColours[1]);
+    // ground: tanks, SAM sites, trees, buildings, markers, base at several distances
+    blit(img, 26, 1, 60, 52);
+    blit(img, 0, 0, 150, 90);
+    blit(img, 0, 3, 200, 70);
+    blit(img, 0, 6, 230, 60);
+    blit(img, 4, 0, 270, 88);
+    blit(img, 4, 4, 110, 64);
+    blit(img, 10, 0, 30, 95);
+    blit(img, 10, 5, 300, 58);
+    blit(img, 22, 2, 160, 56);
+    blit(img, 14, 2, 90, 75);
+    blit(img, 18, 2, 120, 75);
+    blit(img, 34, 4, 240, 96);
+    // air: fighters of every group, clouds, the lock box, the missiles
+    blit(img, 30, 0, 60, 140);
+    blit(img, 30, 4, 250, 125);
+    blit(img, 35, 1, 160, 150);
+    blit(img, 58, 0, 160, 150);
+    blit(img, 39, 2, 60, 180);
+    blit(img, 45, 2, 120, 190);
+    blit(img, 51, 0, 250, 175);
+    blit(img, 51, 5, 290, 150);
+    blit(img, 57, 8, 220, 140);
+    blit(img, 59, 4, 40, 205);
+    blit(img, 34, 2, 200, 200);
+    write_png(path, img);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -219,6 +299,8 @@ int main(int argc, char** argv) {
     for (std::size_t s = 0; s < kSpriteSetCount; s += 12)
         sprites(dir + "/sprites_" + std::to_string(s / 12) + ".png", s, s + 12);
     glyphs(dir + "/glyphs.png");
+    scenes(dir + "/scenes.png");
+    stores(dir + "/stores.png");
     std::printf("previews written to %s\n", dir.c_str());
     return 0;
 }

@@ -3,7 +3,8 @@
 // are zoomed from one master; bursts and the lock box are drawn here.
 //
 // sets.txt lines:
-//   SET world FILE ANGLE        master turned clockwise by ANGLE degrees, 16 levels
+//   SET world FILE ANGLE [FAR]  master turned clockwise by ANGLE degrees, 16 levels;
+//                               FAR: colour of the far levels that have a key of their own
 //   SET zoom FILE S0 K          frame f = master scaled by S0 / (1 + K f)
 //   SET burst                   16 burst frames (0..7 shown, 7 first)
 //   SET lockbox                 the 4 lock box shapes
@@ -12,6 +13,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <numbers>
 
 #include "art_tools.h"
 
@@ -66,7 +68,7 @@ int vote(const std::array<int, 5>& count, int total, double share) {
 // square physical units, sampled 3 x 3 per output pixel.
 Image rotate(const Image& src, double deg) {
     if (deg == 0) return src;
-    double a = deg * M_PI / 180.0, ca = std::cos(a), sa = std::sin(a);
+    double a = deg * std::numbers::pi / 180.0, ca = std::cos(a), sa = std::sin(a);
     double cx = src.w / 2.0, cy = src.h / 2.0 * kPixelAspect;
     double hw = src.w / 2.0, hh = src.h / 2.0 * kPixelAspect;
     double ow = std::fabs(hw * ca) + std::fabs(hh * sa), oh = std::fabs(hw * sa) + std::fabs(hh * ca);
@@ -153,7 +155,8 @@ Image load_master(const std::string& dir, const std::string& file, int key, cons
     return m;
 }
 
-std::vector<Shape> world_set(const std::string& dir, int set, const std::string& file, double deg, const std::string& where) {
+std::vector<Shape> world_set(const std::string& dir, int set, const std::string& file, double deg, int far_colour,
+                             const std::string& where) {
     Image base = rotate(load_master(dir, file, key_for(set, 0), where), deg);
     std::vector<Shape> out;
     for (int level = 0; level < 16; ++level) {
@@ -167,6 +170,9 @@ std::vector<Shape> world_set(const std::string& dir, int set, const std::string&
             img.set(1, 1, c);
             img.set(2, 0, c);
         }
+        if (far_colour >= 0 && key_for(set, level) != key_for(set, 0))
+            for (int& c : img.px)
+                if (c >= 0) c = far_colour;  // the far levels with their own key: one colour
         out.push_back(make_shape(img, key_for(set, level), set, level, where));
     }
     return out;
@@ -321,7 +327,9 @@ void write_sprites(const std::string& dir, std::ostream& os) {
         int set = int(number_of(w[0], l.where));
         if (set < 0 || set >= 60 || sets.count(set)) fail(l.where, "set numbers are 0..59, each once");
         const std::string& kind = w[1];
-        if (kind == "world" && w.size() == 4) sets[set] = world_set(dir, set, w[2], double(number_of(w[3], l.where)), l.where);
+        if (kind == "world" && (w.size() == 4 || w.size() == 5))
+            sets[set] = world_set(dir, set, w[2], double(number_of(w[3], l.where)),
+                                  w.size() == 5 ? int(number_of(w[4], l.where)) : -1, l.where);
         else if (kind == "zoom" && w.size() == 5) sets[set] = zoom_set(dir, set, w[2], std::stod(w[3]), std::stod(w[4]), l.where);
         else if (kind == "burst" && w.size() == 2) sets[set] = burst_set(l.where);
         else if (kind == "lockbox" && w.size() == 2) sets[set] = lockbox_set(l.where);
