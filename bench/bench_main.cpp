@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include "bench/audio_bench.h"
 #include "core/game_state.h"
 #include "core/program.h"
 #include "core/report.h"
@@ -17,6 +18,8 @@
 #include "host/headless_runner.h"
 #include "host/screen_scale.h"
 #include "host/session.h"
+#include "host/sound_log.h"
+#include "host/wav_writer.h"
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
@@ -99,12 +102,42 @@ void bench_render() {
                 render_ms, out.width, out.height, scale_ms, render_ms + scale_ms);
 }
 
+
+// A headless run's --sound-log rendered as the window would play it.
+int wav_command(const std::string& log_path, const std::string& wav_path) {
+    std::vector<pc::SpeakerEvent> events;
+    std::string error;
+    if (!host::read_sound_log(log_path, events, error)) {
+        std::fprintf(stderr, "vrk-bench: %s\n", error.c_str());
+        return 1;
+    }
+    const pc::Nanos end = (events.empty() ? 0 : events.back().time) + 500 * pc::kMilli;
+    std::vector<float> samples = host::render_speaker(events, end);
+    if (!host::write_wav(wav_path, samples, 48000, error)) {
+        std::fprintf(stderr, "vrk-bench: %s\n", error.c_str());
+        return 1;
+    }
+    std::printf("%zu speaker changes, %.2f s of sound in %s\n", events.size(), samples.size() / 48000.0,
+                wav_path.c_str());
+    return 0;
+}
+
 }  // namespace
 
-int main() {
+// With no arguments every benchmark runs; otherwise only those named
+// (render, headless, audio). `vrk-bench wav LOG WAV` renders a sound log.
+int main(int argc, char** argv) {
+    if (argc == 4 && std::string(argv[1]) == "wav") return wav_command(argv[2], argv[3]);
+    auto wanted = [&](const char* name) {
+        if (argc < 2) return true;
+        for (int i = 1; i < argc; ++i)
+            if (std::string(argv[i]) == name) return true;
+        return false;
+    };
     fs::path tmp = fs::temp_directory_path() / ("vrk-bench-" + std::to_string(::getpid()));
-    bench_render();
-    bench_headless(tmp);
+    if (wanted("render")) bench_render();
+    if (wanted("headless")) bench_headless(tmp);
+    if (wanted("audio")) bench_audio(cga_build(), tmp);
     std::error_code ec;
     fs::remove_all(tmp, ec);
     return 0;

@@ -22,6 +22,18 @@ std::uint32_t bios_ticks() {
 
 void load_frequency(std::uint16_t hz) { pit_set_divisor(hz_to_divisor(hz)); }
 
+// One half-period of an on/off beep: phase 1 starts the tone, phase 0 stops
+// it; the phase flips each call.
+void beep_step(std::uint8_t& phase, std::uint16_t hz) {
+    if (phase == 1) {
+        tone_start(hz);
+        phase = 0;
+    } else {
+        speaker_off();
+        phase = 1;
+    }
+}
+
 }  // namespace
 
 std::uint16_t hz_to_divisor(std::uint16_t hz) {
@@ -94,27 +106,12 @@ void lock_beep() {
     SoundState& s = gs.core.sound;
     if (s.lock_beep_count == 0) return;
     s.lock_beep_count -= 1;
-    if (s.lock_beep_phase == 1) {
-        tone_start(2000);
-        s.lock_beep_phase = 0;
-    } else {
-        speaker_off();
-        s.lock_beep_phase = 1;
-    }
+    beep_step(s.lock_beep_phase, 2000);
 }
 
 void overspeed_tone() { tone_start(2000); }
 
-void stall_beep() {
-    SoundState& s = gs.core.sound;
-    if (s.stall_beep_phase == 1) {
-        tone_start(1000);
-        s.stall_beep_phase = 0;
-    } else {
-        speaker_off();
-        s.stall_beep_phase = 1;
-    }
-}
+void stall_beep() { beep_step(gs.core.sound.stall_beep_phase, 1000); }
 
 void bomb_explosion_sound() {
     if (gs.core.controls.sound_off == 1) {

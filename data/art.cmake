@@ -4,7 +4,8 @@ add_executable(art_gen
   ${CMAKE_SOURCE_DIR}/tools/art_gen_main.cpp
   ${CMAKE_SOURCE_DIR}/tools/art_small.cpp
   ${CMAKE_SOURCE_DIR}/tools/art_pictures.cpp
-  ${CMAKE_SOURCE_DIR}/tools/art_sprites.cpp)
+  ${CMAKE_SOURCE_DIR}/tools/art_sprites.cpp
+  ${CMAKE_SOURCE_DIR}/tools/art_loading.cpp)
 
 set(VRK_ART_DIR ${CMAKE_SOURCE_DIR}/data/art)
 set(VRK_ART_OUT ${CMAKE_BINARY_DIR}/generated/art)
@@ -13,10 +14,10 @@ file(GLOB VRK_ART_SMALL_SRC CONFIGURE_DEPENDS ${VRK_ART_DIR}/*.txt)
 file(GLOB VRK_ART_DRAW_SRC CONFIGURE_DEPENDS ${VRK_ART_DIR}/*.draw ${VRK_ART_DIR}/stamps/*.txt)
 file(GLOB VRK_ART_SPRITE_SRC CONFIGURE_DEPENDS ${VRK_ART_DIR}/sprites/*.txt)
 
-foreach(part small pictures sprites)
+foreach(part small pictures sprites loading)
   if(part STREQUAL "small")
     set(_deps ${VRK_ART_SMALL_SRC})
-  elseif(part STREQUAL "pictures")
+  elseif(part STREQUAL "pictures" OR part STREQUAL "loading")
     set(_deps ${VRK_ART_DRAW_SRC} ${VRK_ART_DIR}/panel_font.txt)
   else()
     set(_deps ${VRK_ART_SPRITE_SRC})

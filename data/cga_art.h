@@ -43,15 +43,6 @@ inline constexpr std::size_t kOverlayBankBytes = 55 * 80;
 inline constexpr std::size_t kOverlayMaskBytes = 2 * kOverlayBankBytes;
 extern const std::uint8_t cga_overlay_mask[kOverlayMaskBytes];
 
-// roll_marks: 32 roll steps x 4 pixels x 3 bytes = 384 bytes. Entry of step s,
-// pixel j (0 innermost .. 3 outermost) at (s * 4 + j) * 3:
-//   byte 0..1: view offset u16 little-endian, screen style (below 0x2000: even
-//              bank, 80 * bank line + column; from 0x2000: odd bank, minus 0x2000)
-//   byte 2:    AND mask clearing the one pixel in that byte
-inline constexpr std::size_t kRollMarkSteps = 32;
-inline constexpr std::size_t kRollMarkBytes = kRollMarkSteps * 4 * 3;
-extern const std::uint8_t cga_roll_marks[kRollMarkBytes];
-
 // --- sprite sets -----------------------------------------------------------------
 // All 60 sprite sets (indices as sprite_set_pointers entries 0..59) lie in one
 // blob, each set a block of its own starting on a 16-byte boundary, so a block

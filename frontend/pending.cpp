@@ -6,6 +6,7 @@ void start_menus() {}
 void game_type_setup() {}
 void mission_complete_show() {}
 void mission_goal_check() {}
+void score_show() {}
 void score_pause_key() {}
 void score_erase() {}
 void debrief_show() {}

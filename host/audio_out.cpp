@@ -60,9 +60,9 @@ bool AudioOut::open(int sample_rate, std::string& error) {
     return true;
 }
 
-void AudioOut::queue(const std::vector<float>& samples, double start_ms) {
-    if (dev_ == 0 || samples.empty()) return;
-    SDL_QueueAudio(dev_, samples.data(), static_cast<Uint32>(samples.size() * sizeof(float)));
+void AudioOut::queue(const float* samples, std::size_t n, double start_ms) {
+    if (dev_ == 0 || n == 0) return;
+    SDL_QueueAudio(dev_, samples, static_cast<Uint32>(n * sizeof(float)));
     if (!started_ && queued_ms() >= start_ms) {
         SDL_PauseAudioDevice(dev_, 0);
         started_ = true;

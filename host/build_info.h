@@ -21,7 +21,13 @@ struct BuildInfo {
     // Built-in programs by 8.3 file name ("VRK_C.EXE"); each gets its small
     // program file in the game folder.
     std::vector<std::pair<std::string, pc::ProgramEntry>> programs;
-    std::string start_program;  // the file run at power-on
+    std::string start_program;  // the file run at power-on (--run FILE replaces it)
+    // Program files run in turn after the start program has ended, as a
+    // batch file would (--run given more than once).
+    std::vector<std::string> then_run;
+    // Data files of the build's programs (the loading pictures), written into
+    // the game folder when absent: 8.3 name and bytes.
+    std::vector<std::pair<std::string, std::vector<std::uint8_t>>> files;
     std::function<void(ReportLines&)> report;        // name/value lines
     std::function<std::vector<std::uint8_t>()> dump; // the saved-game image
 };

@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "platform/dos_names.h"
+
 namespace host {
 
 namespace {
@@ -81,6 +83,18 @@ bool parse_command_line(const std::vector<std::string>& args, HostOptions& o, st
             if (!value(v)) return false;
             if (v.empty()) { error = "--dir needs a folder"; return false; }
             o.dir = v;
+        } else if (a == "--run") {
+            if (!value(v)) return false;
+            pc::DosName n;
+            if (v.find(':') != std::string::npos || pc::parse_dos_path(v, 0, n) != pc::NameStatus::ok) {
+                error = "--run takes a program file name of the game folder (like LAUNCH_C.EXE), not '" + v + "'";
+                return false;
+            }
+            o.run.push_back(n.name);
+        } else if (a == "--drive-a" || a == "--drive-b") {
+            if (!value(v)) return false;
+            if (v.empty()) { error = a + " needs a folder"; return false; }
+            (a == "--drive-a" ? o.drive_a : o.drive_b) = v;
         } else if (a == "--scale") {
             if (!value(v)) return false;
             std::uint64_t n = 0;
@@ -138,11 +152,12 @@ bool parse_command_line(const std::vector<std::string>& args, HostOptions& o, st
 std::string usage_text(const std::string& host_name) {
     return "usage: " + host_name +
            " [--ega] [--dir GAMEFOLDER] [--fullscreen] [--scale N] [--mute] [--speed normal|max]\n"
+           "           [--run FILE] [--drive-a DIR] [--drive-b DIR]\n"
            "       " + host_name +
            " --headless [--keys FILE] [--stop-pass N] [--stop-ms N] [--shot FILE.png]\n"
            "           [--shot-at N:FILE.png] [--shot-native] [--dump FILE] [--report FILE]\n"
            "           [--sound-log FILE] [--joystick X,Y,BUTTONS] [--ega] [--dir GAMEFOLDER]\n"
-           "           [--scale N] [--speed normal|max]\n";
+           "           [--scale N] [--speed normal|max] [--run FILE] [--drive-a DIR] [--drive-b DIR]\n";
 }
 
 }  // namespace host

@@ -19,6 +19,9 @@ struct HostOptions {
     bool mute = false;
     Speed speed = Speed::normal;
     bool help = false;
+    std::vector<std::string> run;  // program files run in turn from power-on; empty: the build's
+    std::string drive_a;  // host folders holding the disks in A: and B:;
+    std::string drive_b;  // empty: the drive has no disk
 
     bool headless = false;
     std::string keys_file;

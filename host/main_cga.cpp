@@ -6,14 +6,22 @@
 #include "core/program.h"
 #include "core/report.h"
 #include "host/build_info.h"
+#include "startup/startup.h"
 
 int main(int argc, char** argv) {
     host::BuildInfo b;
     b.host_name = "vrk-cga";
     b.adapter = pc::Adapter::cga;
-    b.programs = {{"VRK_C.EXE", vrk_c_program}};
+    b.programs = {{"VRK_C.EXE", vrk_c_program},
+                  {"LAUNCH_C.EXE", launch_c_program},
+                  {"TITLE_C.EXE", title_c_program},
+                  {"ADAPTER.EXE", adapter_program}};
     b.start_program = "VRK_C.EXE";
-    b.report = [](host::ReportLines& out) { game_report(out); };
+    b.files = startup_c_files();
+    b.report = [](host::ReportLines& out) {
+        game_report(out);
+        startup_report(out);
+    };
     b.dump = [] {
         return std::vector<std::uint8_t>(data_segment.bytes, data_segment.bytes + kGameImageSize);
     };

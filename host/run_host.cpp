@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 
 #include "host/build_info.h"
 #include "host/command_line.h"
@@ -23,8 +24,20 @@ int run_host(int argc, char** argv, const BuildInfo& build) {
         return 0;
     }
     std::string dir = opts.dir.empty() ? default_game_dir() : opts.dir;
+    for (const std::string* d : {&opts.drive_a, &opts.drive_b}) {
+        std::error_code ec;
+        if (!d->empty() && !std::filesystem::is_directory(*d, ec)) {
+            std::fprintf(stderr, "%s: %s is not a folder\n", name, d->c_str());
+            return 2;
+        }
+    }
+    BuildInfo run_build = build;
+    if (!opts.run.empty()) {
+        run_build.start_program = opts.run.front();
+        run_build.then_run.assign(opts.run.begin() + 1, opts.run.end());
+    }
     try {
-        return opts.headless ? run_headless(opts, build, dir) : run_window(opts, build, dir);
+        return opts.headless ? run_headless(opts, run_build, dir) : run_window(opts, run_build, dir);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s: internal failure: %s\n", name, e.what());
     } catch (...) {

@@ -1,7 +1,10 @@
 #include "host/session.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+
+#include "platform/dos_names.h"
 
 namespace host {
 
@@ -30,6 +33,17 @@ bool prepare_game_dir(const std::string& dir, const BuildInfo& build, std::strin
             return false;
         }
     }
+    for (const auto& [name, bytes] : build.files) {
+        bool taken = false;
+        if (!pc::find_host_file(dir, name, &taken).empty() || taken) continue;
+        std::FILE* f = std::fopen((fs::path(dir) / name).string().c_str(), "wb");
+        bool ok = f && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+        if (f) ok = std::fclose(f) == 0 && ok;
+        if (!ok) {
+            error = "cannot write " + name + " into " + dir;
+            return false;
+        }
+    }
     return true;
 }
 
@@ -39,6 +53,8 @@ pc::Machine::Config machine_config(const HostOptions& opts, const BuildInfo& bui
     if (opts.ega && c.adapter == pc::Adapter::cga) c.adapter = pc::Adapter::cga_ega;
     if (opts.speed == Speed::max) c.min_timed_section_ns = 0;
     c.drive_c = dir;
+    c.drive_a = opts.drive_a;
+    c.drive_b = opts.drive_b;
     c.joystick_connected = opts.joystick;
     return c;
 }
@@ -47,6 +63,8 @@ RunEnd run_program(pc::Machine& m, const BuildInfo& build) {
     for (const auto& [name, entry] : build.programs) m.add_program(name, entry);
     try {
         if (!m.exec(build.start_program)) return RunEnd::load_failed;
+        for (const std::string& file : build.then_run)
+            if (!m.exec(file)) return RunEnd::load_failed;
     } catch (const pc::RunStopped&) {
         return RunEnd::stopped;
     } catch (const pc::MachineReset&) {

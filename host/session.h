@@ -20,8 +20,9 @@ pc::Machine::Config machine_config(const HostOptions& opts, const BuildInfo& bui
 
 enum class RunEnd { stopped, reset, program_ended, load_failed };
 
-// Registers the build's programs and runs the start program until the host
-// stops it, the machine resets, or the program ends.
+// Registers the build's programs and runs the start program (and those of
+// then_run after it) until the host stops it, the machine resets, or the
+// last program ends.
 RunEnd run_program(pc::Machine& m, const BuildInfo& build);
 
 }  // namespace host

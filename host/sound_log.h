@@ -30,4 +30,8 @@ private:
 
 std::string sound_log_line(const pc::SpeakerEvent& e);
 
+// Reads a log back (the frequency column is not needed: the divisor says
+// it). False with the line number of the first bad line.
+bool read_sound_log(const std::string& path, std::vector<pc::SpeakerEvent>& out, std::string& error);
+
 }  // namespace host

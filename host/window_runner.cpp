@@ -9,7 +9,7 @@
 #include "host/audio_out.h"
 #include "host/input.h"
 #include "host/session.h"
-#include "host/speaker_synth.h"
+#include "host/pacer.h"
 #include "host/window.h"
 
 namespace host {
@@ -20,48 +20,41 @@ using Clock = std::chrono::steady_clock;
 using std::chrono::duration;
 
 constexpr int kSampleRate = 48000;
-// Sound queued ahead of the device: the latency, and the pacing target. The
-// simulation runs on until the queue holds kAudioTargetMs + kSlackMs, then
-// sleeps back down to the target, so the thread wakes about every kSlackMs.
-constexpr double kAudioTargetMs = 20.0;
-// Without sound: the simulation runs up to kSlackMs ahead of real time, then
-// sleeps until real time has caught up.
-constexpr double kSlackMs = 10.0;
-// Further behind than this (the window was dragged, the host stalled): let
-// the lost time go rather than racing to catch up.
-constexpr double kMaxLagMs = 250.0;
+
+// Real time; a wait ends early enough to show the next picture on time.
+class WindowClock : public PaceClock {
+public:
+    explicit WindowClock(const Clock::time_point& next_present) : next_present_(next_present) {}
+    double now_ms() override { return duration<double, std::milli>(Clock::now() - t0_).count(); }
+    void sleep_ms(double ms) override {
+        auto until_present = duration<double, std::milli>(next_present_ - Clock::now()).count();
+        double s = std::min(ms, std::max(until_present, 0.5));
+        std::this_thread::sleep_for(duration<double, std::milli>(std::max(s, 0.2)));
+    }
+
+private:
+    const Clock::time_point& next_present_;
+    Clock::time_point t0_ = Clock::now();
+};
 
 class WindowHooks : public pc::HostHooks {
 public:
-    WindowHooks(Window& w, AudioOut& a, Input& in) : win_(w), audio_(a), input_(in), synth_(kSampleRate) {
+    WindowHooks(Window& w, AudioOut& a, Input& in)
+        : win_(w), input_(in), clock_(next_present_), pacer_(a, clock_, kSampleRate) {
         present_interval_ = duration<double>(1.0 / w.refresh_hz());
+        next_present_ = Clock::now();
     }
 
     void on_time(pc::Machine& m) override {
         const pc::Nanos now = m.now();
         if (started_ && now - last_sim_ < pc::kMilli) return;
+        started_ = true;
         last_sim_ = now;
-        if (!started_) {
-            started_ = true;
-            real0_ = Clock::now();
-            sim0_ = now;
-            next_present_ = real0_;
-        }
-        sound(m);
         service(m);
-        pace(m);
+        pacer_.step(now, m.take_speaker_events(), [&] { service(m); });
     }
 
 private:
-    void sound(pc::Machine& m) {
-        std::vector<pc::SpeakerEvent> ev = m.take_speaker_events();
-        if (!audio_.is_open()) return;
-        for (const auto& e : ev) synth_.push(e);
-        samples_.clear();
-        synth_.render_until(m.now(), samples_);
-        audio_.queue(samples_, kAudioTargetMs);
-    }
-
     // Events and the picture; cheap enough to run at every call.
     void service(pc::Machine& m) {
         auto t = Clock::now();
@@ -89,68 +82,15 @@ private:
         }
     }
 
-    void sleep_ms(double ms) {
-        auto until_present = duration<double, std::milli>(next_present_ - Clock::now()).count();
-        double s = std::min(ms, std::max(until_present, 0.5));
-        std::this_thread::sleep_for(duration<double, std::milli>(std::max(s, 0.2)));
-    }
-
-    void pace(pc::Machine& m) {
-        if (audio_.is_open()) {
-            // The sound device's consumption is the clock: keep a fixed amount queued.
-            auto stalled_since = Clock::now();
-            double last_q = audio_.queued_ms();
-            bool sleeping = false;
-            while (true) {
-                double q = audio_.queued_ms();
-                if (q <= kAudioTargetMs + (sleeping ? 0.0 : kSlackMs)) return;
-                sleeping = true;
-                if (q < last_q) {
-                    last_q = q;
-                    stalled_since = Clock::now();
-                } else if (Clock::now() - stalled_since > std::chrono::milliseconds(500)) {
-                    std::fprintf(stderr, "warning: the sound device stopped playing; running silent\n");
-                    audio_.close();
-                    rebase(m);
-                    return;
-                }
-                sleep_ms(q - kAudioTargetMs);
-                service(m);
-            }
-        }
-        bool sleeping = false;
-        while (true) {
-            double sim_ms = static_cast<double>(m.now() - sim0_) / pc::kMilli;
-            double real_ms = duration<double, std::milli>(Clock::now() - real0_).count();
-            double ahead = sim_ms - real_ms;
-            if (ahead < -kMaxLagMs) {
-                rebase(m);
-                return;
-            }
-            if (ahead <= (sleeping ? 0.0 : kSlackMs)) return;
-            sleeping = true;
-            sleep_ms(ahead);
-            service(m);
-        }
-    }
-
-    void rebase(pc::Machine& m) {
-        real0_ = Clock::now();
-        sim0_ = m.now();
-    }
-
     Window& win_;
-    AudioOut& audio_;
     Input& input_;
-    SpeakerSynth synth_;
-    std::vector<float> samples_;
+    Clock::time_point next_present_{};
+    WindowClock clock_;
+    Pacer pacer_;
     std::vector<std::uint32_t> pixels_;
     bool started_ = false;
     bool dirty_ = true;
     pc::Nanos last_sim_ = 0;
-    pc::Nanos sim0_ = 0;
-    Clock::time_point real0_{};
-    Clock::time_point next_present_{};
     Clock::time_point last_pump_{};
     duration<double> present_interval_{1.0 / 60};
 };

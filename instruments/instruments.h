@@ -5,6 +5,11 @@
 
 void message_timers_reset();  // new flight
 void threat_state_reset();    // new flight: enemy missile, SAM delays, decoys, scope
+
+// --- threat radar scope ----------------------------------------------------------
+void threat_radar_update();  // every second frame, from the block-map tick
+void radar_altitude_bar_fighter(int object);
+void radar_altitude_bar_missile();
 void instruments_update();    // one frame: fuel burn, panel, head-up, message line
 
 // --- instrument panel -----------------------------------------------------------

@@ -4,11 +4,11 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include <sys/wait.h>
+
+#include "support/test_support.h"
 
 namespace fs = std::filesystem;
 
@@ -16,18 +16,6 @@ namespace {
 
 const fs::path kArtGen = fs::path(VRK_CGA_EXE).parent_path() / "art_gen";
 const fs::path kArtSources = fs::path(VRK_SOURCE_DIR) / "data" / "art";
-
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void spit(const fs::path& p, const std::string& text) {
-    std::ofstream out(p, std::ios::binary);
-    out << text;
-}
 
 // A scratch copy of the art sources, removed afterwards.
 struct ArtCopy {
@@ -48,16 +36,16 @@ struct ArtCopy {
         const std::string cmd = "'" + kArtGen.string() + "' " + part + " '" + art().string() + "' '" + out.string() +
                                 "' 2>'" + log.string() + "'";
         int status = std::system(cmd.c_str());
-        err = slurp(log);
+        err = vrk_test::read_text(log);
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     // Replaces the first occurrence of `from` in a source file.
     void edit(const std::string& file, const std::string& from, const std::string& to) const {
-        std::string text = slurp(art() / file);
+        std::string text = vrk_test::read_text(art() / file);
         std::size_t at = text.find(from);
         ASSERT_NE(at, std::string::npos) << from;
         text.replace(at, from.size(), to);
-        spit(art() / file, text);
+        vrk_test::write_text(art() / file, text);
     }
 };
 
@@ -68,8 +56,8 @@ TEST(ArtConverter, ReproducesTheBuildsArrays) {
     for (const char* part : {"small", "pictures", "sprites"}) {
         std::string err;
         ASSERT_EQ(copy.run(part, err), 0) << err;
-        EXPECT_EQ(slurp(copy.root / (std::string(part) + ".cpp")),
-                  slurp(generated / ("cga_art_" + std::string(part) + ".cpp")))
+        EXPECT_EQ(vrk_test::read_text(copy.root / (std::string(part) + ".cpp")),
+                  vrk_test::read_text(generated / ("cga_art_" + std::string(part) + ".cpp")))
             << part;
     }
 }
@@ -88,7 +76,6 @@ TEST(ArtConverter, StopsOnPiecesThatDoNotFit) {
         {"font row too wide", "small", "panel_font.txt", "glyph 1 1\n.#..", "glyph 1 1\n.#...", "panel_font.txt:"},
         {"icon moved", "small", "icons.txt", "icon bomb 0x190", "icon bomb 0x192", "must start at offset 400"},
         {"bad pixel", "small", "pointer_glyphs.txt", "pair 6 7\n.333333.", "pair 6 7\n.33x333.", "bad pixel character"},
-        {"roll mark outside the view", "small", "roll_marks.txt", "0 167 50", "0 167 120", "outside the view"},
         {"map window painted", "pictures", "cockpit.draw", "# ---- what the instruments rely on",
          "rect 100 130 110 140 3\n# ---- what the instruments rely on", "must stay colour 0"},
         {"unknown command", "pictures", "menu.draw", "fill 2", "flood 2", "unknown command"},

@@ -218,20 +218,6 @@ TEST(ArtOverlay, FrameCoversTheCornersAndLeavesTheViewOpen) {
     EXPECT_EQ(mask_pixel(240, 80), 3);
 }
 
-TEST(ArtOverlay, RollMarksAddressTheirPixels) {
-    struct Case {
-        int step, j, x, y;
-    };
-    const Case cases[] = {{0, 0, 167, 50}, {1, 3, 170, 48}, {8, 3, 160, 40}, {16, 0, 153, 50},
-                          {24, 3, 160, 60}, {31, 1, 168, 51}, {13, 2, 152, 45}};
-    for (const Case& c : cases) {
-        const std::uint8_t* e = cga_roll_marks + (c.step * 4 + c.j) * 3;
-        unsigned want = unsigned((c.y & 1) ? 0x2000 : 0) + unsigned(80 * (c.y >> 1) + (c.x >> 2));
-        EXPECT_EQ(u16(e), want) << "step " << c.step;
-        EXPECT_EQ(e[2], std::uint8_t(~(0xC0 >> (2 * (c.x & 3))))) << "step " << c.step;
-    }
-}
-
 // --- fonts, icons, markers ----------------------------------------------------------
 
 int font_pixel(int g, int x, int y) {

@@ -1,6 +1,7 @@
 // The world object table: the template restore of a new flight and the
 // altitude bands.
 #include "core_fixture.h"
+#include "world/sam_layouts.h"
 #include "world/world.h"
 #include "world/world_template.h"
 
@@ -34,7 +35,13 @@ TEST_F(CoreWorldTable, TemplateValues) {
 TEST_F(CoreWorldTable, NewFlightRestoresTheAreaAndOnlyXZOfRecord53) {
     std::memset(&gs.world.world_area, 0xAB, sizeof gs.world.world_area);
     new_flight_setup();
-    EXPECT_EQ(0, std::memcmp(&gs.world.world_area, &world_template, kWorldAreaSize));
+    // The template, with the SAM sites placed in the home block.
+    WorldArea expected = world_template;
+    for (int s = 0; s < 7; ++s) {
+        expected.world_objects[21 + s].x = sam_layouts[0][s].x;
+        expected.world_objects[21 + s].z = sam_layouts[0][s].z;
+    }
+    EXPECT_EQ(0, std::memcmp(&gs.world.world_area, &expected, kWorldAreaSize));
     EXPECT_EQ(objs()[53].x, 0u);
     EXPECT_EQ(objs()[53].z, 0u);
     EXPECT_EQ(objs()[53].altitude, 0xABAB);  // outside the area

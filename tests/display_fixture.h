@@ -5,25 +5,17 @@
 
 #include <cstdint>
 #include <cstring>
-#include <memory>
 
 #include "core/game_state.h"
-#include "core/pc_access.h"
 #include "display_cga/cga.h"
 #include "display_cga/display.h"
 #include "display_cga/render_segment.h"
+#include "support/game_machine.h"
 
 class DisplayTest : public ::testing::Test {
 protected:
-    explicit DisplayTest(pc::Adapter adapter = pc::Adapter::cga) {
-        pc::Machine::Config cfg;
-        cfg.adapter = adapter;
-        cfg.min_timed_section_ns = 0;
-        m_ = std::make_unique<pc::Machine>(cfg);
-        machine_attach(m_.get());
-        std::memset(&data_segment, 0, sizeof data_segment);
-        display_data_load();
-    }
+    explicit DisplayTest(pc::Adapter adapter = pc::Adapter::cga)
+        : m_(vrk_test::with_display_data(adapter)) {}
 
     std::uint8_t* ram() { return m_->ram(); }
     std::uint8_t& scr(int line, int column) { return cga::screen_byte(cga::screen_offset(line, column)); }
@@ -38,5 +30,5 @@ protected:
     }
     void clear_screen() { std::memset(ram() + cga::kScreenBase, 0, 0x4000); }
 
-    std::unique_ptr<pc::Machine> m_;
+    vrk_test::GameMachine m_;
 };

@@ -1,5 +1,6 @@
 // The view buffer, frame present with black-out and red-out, the view shake
 // and the canopy overlay with its roll marks.
+#include <cmath>
 #include <set>
 #include <utility>
 #include <vector>
@@ -163,6 +164,40 @@ TEST_F(RollMarkTest, Step20DrawsSteps20And28And4) {
     EXPECT_EQ(marks_for_roll(0xA000), (Pixels{{155, 55}, {154, 56}, {153, 57}, {152, 58},
                                              {165, 55}, {166, 56}, {167, 57}, {168, 58},
                                              {165, 45}, {166, 44}, {167, 43}, {168, 42}}));
+}
+
+// At every step the three ticks (the step and a quarter turn either way) are
+// four pixels each from radius 7 to 10 around the view centre, pointing at
+// the step's angle, 11.25 degrees a step counter-clockwise from the right.
+TEST_F(RollMarkTest, EveryStepDrawsThreeTicksAtItsAngles) {
+    const double kPi = 3.14159265358979323846;
+    for (int step = 0; step < 32; ++step) {
+        const Pixels marks = marks_for_roll(static_cast<std::uint16_t>(step << 11));
+        ASSERT_EQ(marks.size(), 12u) << "step " << step;
+        int count[3] = {};
+        double outer[3] = {};
+        double outer_angle[3] = {};
+        for (const auto& [x, y] : marks) {
+            const double r = std::hypot(x - 160, 50 - y);
+            const double a = std::atan2(50 - y, x - 160) * 180 / kPi;
+            EXPECT_GE(r, 6.5) << "step " << step << " at " << x << "," << y;
+            EXPECT_LE(r, 11.5) << "step " << step << " at " << x << "," << y;
+            // Which of the three ticks: the nearest expected angle.
+            int k = 0;
+            double best = 360;
+            for (int t = 0; t < 3; ++t) {
+                const double want = (step + 8 * t) * 11.25;
+                const double off = std::abs(std::remainder(a - want, 360.0));
+                if (off < best) best = off, k = t;
+            }
+            ++count[k];
+            if (r > outer[k]) outer[k] = r, outer_angle[k] = best;
+        }
+        for (int t = 0; t < 3; ++t) {
+            EXPECT_EQ(count[t], 4) << "step " << step << " tick " << t;
+            EXPECT_LT(outer_angle[t], 3.0) << "step " << step << " tick " << t;
+        }
+    }
 }
 
 TEST_F(RollMarkTest, OnAShakenFrameTheMarksMoveDownAndTheCanopyStays) {

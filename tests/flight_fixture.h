@@ -8,33 +8,23 @@
 #include <cstring>
 
 #include "core/game_state.h"
-#include "core/pc_access.h"
-#include "display_cga/display.h"
 #include "flight/flight.h"
-#include "platform/machine.h"
+#include "support/game_machine.h"
 
 namespace flight_test {
-
-inline pc::Machine::Config machine_config() {
-    pc::Machine::Config c;
-    c.min_timed_section_ns = 0;
-    return c;
-}
 
 inline std::uint16_t hb(std::uint8_t v) { return static_cast<std::uint16_t>(v << 8); }
 inline std::uint8_t speed_of(const PlayerAircraft& p) { return static_cast<std::uint8_t>(p.speed >> 8); }
 
 class FlightTest : public ::testing::Test {
 protected:
-    pc::Machine machine_{machine_config()};
+    vrk_test::GameMachine machine_;
 
     void SetUp() override {
-        machine_attach(&machine_);
-        std::memset(&data_segment, 0, sizeof data_segment);
-        display_data_load();
+        machine_.start(vrk_test::with_display_data());
         gs.frontend.game_options.skill_level = 1;  // COMMANDER
     }
-    void TearDown() override { machine_attach(nullptr); }
+    void TearDown() override { machine_.stop(); }
 
     PlayerAircraft& p() { return gs.flight.player_aircraft; }
     FlightFlags& f() { return gs.flight.flight_flags; }

@@ -1,6 +1,8 @@
 // Host keys to PC/XT set-1 bytes, and stick axes to game-port positions.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "host/input.h"
 #include "host/key_names.h"
 #include "host/scancode_map.h"
@@ -105,9 +107,121 @@ TEST(HostKeyNames, ReadmeListsExactlyTheScriptKeyNames) {
 }
 
 TEST(HostStick, AxisToGamePortPosition) {
-    EXPECT_EQ(host::axis_to_port(-32768), 0);
-    EXPECT_EQ(host::axis_to_port(0), 128);
-    EXPECT_EQ(host::axis_to_port(32767), 255);
+    const std::pair<int, int> cases[] = {{-32768, 0},  {-32767, 0},  {-32512, 1},  {-16384, 64}, {-1, 127},
+                                         {0, 128},     {255, 128},   {256, 129},   {16383, 191}, {32512, 255},
+                                         {32767, 255}, {-40000, 0},  {40000, 255}};
+    int last = -1;
+    for (auto [axis, port] : cases) {
+        EXPECT_EQ(host::axis_to_port(axis), port) << axis;
+        if (axis >= -32768 && axis <= 32767) {
+            EXPECT_GE(host::axis_to_port(axis), last) << axis;  // never runs backwards
+            last = host::axis_to_port(axis);
+        }
+    }
 }
+
+}  // namespace
+
+namespace {
+
+// Reads until the axis bit clears, as a program times the one-shot.
+int port_reads(pc::Machine& m, std::uint8_t mask) {
+    m.out8(0x201, 0);
+    for (int n = 1; n <= 65536; ++n)
+        if (!(m.in8(0x201) & mask)) return n;
+    return 0;
+}
+
+// The game port's reads for a stick position, as the machine counts them.
+int reads_for(std::uint8_t pos) {
+    pc::Machine::Config cfg;
+    cfg.joystick_connected = true;
+    pc::Machine m(cfg);
+    m.set_joystick(true, pos, pos, 0);
+    return port_reads(m, 0x01);
+}
+
+// SDL's virtual joystick stands in for a device: its axes and buttons reach
+// the game port through the window's input handling.
+class HostStickDevice : public ::testing::TestWithParam<SDL_JoystickType> {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
+        index_ = SDL_JoystickAttachVirtual(GetParam(), SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+        ASSERT_GE(index_, 0) << SDL_GetError();
+        pc::Machine::Config cfg;
+        cfg.joystick_connected = true;
+        m_ = std::make_unique<pc::Machine>(cfg);
+        input_ = std::make_unique<host::Input>();
+        input_->open_joystick();
+        ASSERT_TRUE(input_->joystick_connected());
+        // The same device as the input's (one more reference), to move it.
+        joy_ = SDL_JoystickOpen(index_);
+        ASSERT_NE(joy_, nullptr) << SDL_GetError();
+    }
+    void TearDown() override {
+        if (joy_) SDL_JoystickClose(joy_);
+        input_.reset();
+        if (index_ >= 0) SDL_JoystickDetachVirtual(index_);
+        SDL_QuitSubSystem(SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER);
+    }
+    // Sets the device and lets the input see the change as the window does.
+    void move(int x, int y, std::initializer_list<int> pressed) {
+        for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b) SDL_JoystickSetVirtualButton(joy_, b, 0);
+        for (int b : pressed) SDL_JoystickSetVirtualButton(joy_, b, 1);
+        SDL_JoystickSetVirtualAxis(joy_, 0, static_cast<Sint16>(x));
+        SDL_JoystickSetVirtualAxis(joy_, 1, static_cast<Sint16>(y));
+        SDL_JoystickUpdate();
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) input_->handle(e, *m_);
+        input_->update_stick(*m_);
+    }
+
+    int index_ = -1;
+    SDL_Joystick* joy_ = nullptr;
+    std::unique_ptr<pc::Machine> m_;
+    std::unique_ptr<host::Input> input_;
+};
+
+TEST_P(HostStickDevice, AxesAndButtonsReachTheGamePort) {
+    struct Case {
+        int x, y;
+        std::initializer_list<int> pressed;
+        std::uint8_t port_x, port_y;
+        std::uint8_t buttons;  // bits 0..3 pressed
+    };
+    const Case cases[] = {
+        {0, 0, {}, 128, 128, 0x0},
+        {-32768, 32767, {0}, 0, 255, 0x1},
+        {32767, -32768, {1}, 255, 0, 0x2},
+        {-16384, 16384, {2, 3}, 64, 192, 0xC},
+        {100, -100, {0, 1, 2, 3}, 128, 127, 0xF},
+    };
+    for (const Case& c : cases) {
+        move(c.x, c.y, c.pressed);
+        EXPECT_EQ(port_reads(*m_, 0x01), reads_for(c.port_x)) << c.x;
+        EXPECT_EQ(port_reads(*m_, 0x02), reads_for(c.port_y)) << c.y;
+        // Buttons read active low in bits 4 to 7.
+        EXPECT_EQ((~m_->in8(0x201) >> 4) & 0xF, c.buttons) << c.x << "," << c.y;
+    }
+}
+
+TEST_P(HostStickDevice, UnpluggedStickLeavesThePortUntimed) {
+    move(0, 0, {0});
+    ASSERT_GT(port_reads(*m_, 0x01), 0);
+    SDL_JoystickClose(joy_);
+    joy_ = nullptr;
+    SDL_JoystickDetachVirtual(index_);
+    index_ = -1;
+    SDL_JoystickUpdate();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) input_->handle(e, *m_);
+    EXPECT_FALSE(input_->joystick_connected());
+    EXPECT_EQ(port_reads(*m_, 0x01), 0);
+    EXPECT_EQ(m_->in8(0x201), 0xFF);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, HostStickDevice,
+                         ::testing::Values(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_JOYSTICK_TYPE_FLIGHT_STICK));
 
 }  // namespace

@@ -12,28 +12,18 @@
 #include "core/game_state.h"
 #include "core/pc_access.h"
 #include "data/cga_art.h"
-#include "display_cga/display.h"
 #include "display_cga/render_segment.h"
 #include "instruments/glyph_codes.h"
-#include "platform/machine.h"
+#include "support/game_machine.h"
 
 namespace instr_test {
 
-inline pc::Machine::Config machine_config() {
-    pc::Machine::Config c;
-    c.min_timed_section_ns = 0;
-    return c;
-}
-
 class InstrumentsTest : public ::testing::Test {
 protected:
-    pc::Machine machine_{machine_config()};
+    vrk_test::GameMachine machine_;
 
-    void SetUp() override {
-        machine_attach(&machine_);
-        std::memset(&data_segment, 0, sizeof data_segment);
-        display_data_load();
-    }
+    void SetUp() override { machine_.start(vrk_test::with_display_data()); }
+    void TearDown() override { machine_.stop(); }
 };
 
 // --- screen memory ----------------------------------------------------------
@@ -55,20 +45,6 @@ inline std::vector<std::uint8_t> left_display_copy() {
     return out;
 }
 
-// The glyph code put at (line, column) by glyph_put, or -1.
-inline int screen_glyph(int line, int column) {
-    line &= ~1;
-    for (int g = 0; g < static_cast<int>(kGlyphCount); ++g) {
-        bool same = true;
-        for (int k = 0; k < 3 && same; ++k) {
-            same = *screen_at(line + 2 * k, column) == cga_panel_font[3 * g + k] &&
-                   *screen_at(line + 2 * k + 1, column) == cga_panel_font[153 + 3 * g + k];
-        }
-        if (same) return g;
-    }
-    return -1;
-}
-
 // A glyph code back as the character it stands for ('?' for none).
 inline char glyph_char(int g) {
     if (g >= 0 && g <= 9) return static_cast<char>('0' + g);
@@ -81,6 +57,7 @@ inline char glyph_char(int g) {
     return '#';
 }
 
+// Whether the cell at (line, column) holds panel-font glyph g.
 inline bool screen_glyph_is(int line, int column, int g) {
     line &= ~1;
     for (int k = 0; k < 3; ++k) {
@@ -89,6 +66,13 @@ inline bool screen_glyph_is(int line, int column, int g) {
             return false;
     }
     return true;
+}
+
+// The glyph code put at (line, column) by glyph_put, or -1.
+inline int screen_glyph(int line, int column) {
+    for (int g = 0; g < static_cast<int>(kGlyphCount); ++g)
+        if (screen_glyph_is(line, column, g)) return g;
+    return -1;
 }
 
 // The text at (line, column ...) read back against the text expected: a
@@ -130,22 +114,7 @@ inline std::vector<std::uint8_t> view_copy() {
     return v;
 }
 
-// The glyph drawn dark at (view line, column) on a lit view, or -1.
-inline int view_glyph(int line, int column) {
-    line &= ~1;
-    for (int g = 0; g < static_cast<int>(kGlyphCount); ++g) {
-        bool same = true;
-        for (int k = 0; k < 3 && same; ++k) {
-            const auto even = static_cast<std::uint8_t>(~cga_panel_font[3 * g + k]);
-            const auto odd = static_cast<std::uint8_t>(~cga_panel_font[153 + 3 * g + k]);
-            same = render_segment[rs::view_offset(line + 2 * k, column)] == even &&
-                   render_segment[rs::view_offset(line + 2 * k + 1, column)] == odd;
-        }
-        if (same) return g;
-    }
-    return -1;
-}
-
+// Whether the view cell at (line, column) holds glyph g drawn dark on lit.
 inline bool view_glyph_is(int line, int column, int g) {
     line &= ~1;
     for (int k = 0; k < 3; ++k) {
@@ -156,6 +125,13 @@ inline bool view_glyph_is(int line, int column, int g) {
             return false;
     }
     return true;
+}
+
+// The glyph drawn dark at (view line, column) on a lit view, or -1.
+inline int view_glyph(int line, int column) {
+    for (int g = 0; g < static_cast<int>(kGlyphCount); ++g)
+        if (view_glyph_is(line, column, g)) return g;
+    return -1;
 }
 
 // As screen_reads, for dark glyphs in a lit view ('-' the short dash).

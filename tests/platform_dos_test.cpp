@@ -43,6 +43,18 @@ pc::Regs dos(pc::Machine& m, std::uint16_t ax, const std::string& name = "", std
     return r;
 }
 
+// Read (3Fh) or write (40h) `count` bytes of handle `h` at kBuf:off.
+pc::Regs dos_io(pc::Machine& m, std::uint16_t ax, std::uint16_t h, std::uint16_t count, std::uint16_t off) {
+    pc::Regs r;
+    r.ax = ax;
+    r.bx = h;
+    r.cx = count;
+    r.ds = kBuf;
+    r.dx = off;
+    m.int86(0x21, r);
+    return r;
+}
+
 pc::Machine::Config config(const TempFolder& t) {
     pc::Machine::Config c;
     c.drive_c = t.game();
@@ -88,13 +100,7 @@ TEST(PlatformDos, CreateWriteReadRoundTrip) {
     ASSERT_FALSE(r.carry);
     std::uint16_t h = r.ax;
     for (int i = 0; i < 300; ++i) m.write8(kBuf, static_cast<std::uint16_t>(0x100 + i), static_cast<std::uint8_t>(i * 7));
-    r = pc::Regs{};
-    r.ax = 0x4000;
-    r.bx = h;
-    r.cx = 300;
-    r.ds = kBuf;
-    r.dx = 0x100;
-    m.int86(0x21, r);
+    r = dos_io(m, 0x4000, h, 300, 0x100);
     ASSERT_FALSE(r.carry);
     EXPECT_EQ(r.ax, 300);
     EXPECT_FALSE(dos(m, 0x3E00, "", h).carry);
@@ -104,13 +110,7 @@ TEST(PlatformDos, CreateWriteReadRoundTrip) {
     r = dos(m, 0x3D02, "slot1   .sav");
     ASSERT_FALSE(r.carry);
     h = r.ax;
-    r = pc::Regs{};
-    r.ax = 0x3F00;
-    r.bx = h;
-    r.cx = 1000;
-    r.ds = kBuf;
-    r.dx = 0x800;
-    m.int86(0x21, r);
+    r = dos_io(m, 0x3F00, h, 1000, 0x800);
     ASSERT_FALSE(r.carry);
     EXPECT_EQ(r.ax, 300);
     for (int i = 0; i < 300; ++i)

@@ -4,12 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <memory>
-
 #include "core/game_state.h"
-#include "core/pc_access.h"
 #include "display_cga/render_segment.h"
+#include "support/game_machine.h"
 #include "view/span_lists.h"
 #include "view/view.h"
 
@@ -41,11 +38,7 @@ inline int view_pixel(int x, int y) {
 class ViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        pc::Machine::Config cfg;
-        cfg.min_timed_section_ns = 0;
-        machine_ = std::make_unique<pc::Machine>(cfg);
-        machine_attach(machine_.get());
-        std::memset(&data_segment, 0, sizeof data_segment);
+        machine_.start();
         render_segment_reset();
         view_reset();
         auto& j = gs.flight.player_aircraft;
@@ -59,8 +52,8 @@ protected:
             o.type = 0xFF;
         }
     }
-    void TearDown() override { machine_attach(nullptr); }
-    std::unique_ptr<pc::Machine> machine_;
+    void TearDown() override { machine_.stop(); }
+    vrk_test::GameMachine machine_;
 };
 
 }  // namespace view_test

@@ -82,6 +82,9 @@ struct HitCase {
     bool warned, hit;
 };
 
+// Test lists show a case by its name.
+void PrintTo(const HitCase& c, std::ostream* os) { *os << c.name; }
+
 class CollisionTest : public ViewTest, public ::testing::WithParamInterface<HitCase> {};
 
 TEST_P(CollisionTest, Footprint) {
@@ -107,8 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HitCase{"mirrored_centre_hits", true, 0x1800, 0x1000, 64, true, true},
                       HitCase{"mirrored_outside_warns", true, 0x100, 0x2000, 100, true, false},
                       HitCase{"high_band_outside_cross_section", false, 0x1800, 0x2800, 1500, true, false},
-                      HitCase{"high_band_tip", false, 0x1800, 0x1200, 1500, true, true}),
-    [](const auto& i) { return std::string(i.param.name); });
+                      HitCase{"high_band_tip", false, 0x1800, 0x1200, 1500, true, true}));
 
 TEST(MountainProfile, Rows) {
     const MountainProfileRow r0 = mountain_profile_row(0);

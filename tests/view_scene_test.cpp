@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <memory>
 #include <string>
 
 #include "core/game_state.h"
@@ -15,6 +14,7 @@
 #include "display_cga/render_segment.h"
 #include "flight/flight.h"
 #include "host/screenshot.h"
+#include "support/game_machine.h"
 #include "view/view.h"
 #include "world/world_template.h"
 
@@ -28,6 +28,9 @@ struct Scene {
     std::uint16_t roll, heading;
 };
 
+// Test lists show a case by its name.
+void PrintTo(const Scene& c, std::ostream* os) { *os << c.name; }
+
 int view_pixel(int x, int y) {
     const std::uint8_t b = render_segment[rs::view_offset(y, x >> 2)];
     return (b >> (6 - 2 * (x & 3))) & 3;
@@ -36,18 +39,14 @@ int view_pixel(int x, int y) {
 class SceneTest : public ::testing::TestWithParam<Scene> {
 protected:
     void SetUp() override {
-        pc::Machine::Config cfg;
-        cfg.min_timed_section_ns = 0;
-        m_ = std::make_unique<pc::Machine>(cfg);
-        machine_attach(m_.get());
-        std::memset(&data_segment, 0, sizeof data_segment);
+        m_.start();
         display_start();
         flight_palette_set();
         cockpit_picture_show();
         std::memcpy(&gs.world.world_area, &world_template, kWorldAreaSize);
         view_reset();
     }
-    void TearDown() override { machine_attach(nullptr); }
+    void TearDown() override { m_.stop(); }
 
     void render(const Scene& s) {
         auto& j = gs.flight.player_aircraft;
@@ -83,7 +82,7 @@ protected:
         std::string err;
         EXPECT_TRUE(host::save_screenshot(*m_, folder + "/" + s.name + ".png", false, 2, err)) << err;
     }
-    std::unique_ptr<pc::Machine> m_;
+    vrk_test::GameMachine m_;
 };
 
 TEST_P(SceneTest, Renders) {
@@ -119,7 +118,6 @@ INSTANTIATE_TEST_SUITE_P(
                       Scene{"in_cloud", 0x00030000, 0x00030000, 10500, 0, 0, 0},
                       Scene{"above_deck", 0x00030000, 0x00030000, 12000, 0x10, 0, 0},
                       // South of mountain A, looking north at the pair.
-                      Scene{"facing_mountain", 0x0008B000, 0x0007C000, 900, 0, 0, 0}),
-    [](const auto& i) { return std::string(i.param.name); });
+                      Scene{"facing_mountain", 0x0008B000, 0x0007C000, 900, 0, 0, 0}));
 
 }  // namespace

@@ -16,6 +16,9 @@ struct RelCase {
     std::int32_t z, x, y;  // signed magnitudes of the differences
 };
 
+// Test lists show a case by its name.
+void PrintTo(const RelCase& c, std::ostream* os) { *os << c.name; }
+
 std::int32_t sm_int(SmFixed v) { return sm_negative(v) ? -static_cast<int>(sm_integer(v)) : sm_integer(v); }
 
 class RelativeTest : public ViewTest, public ::testing::WithParamInterface<RelCase> {};
@@ -51,8 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RelCase{"below_near", 10, 0, -100, true, false, 10, 0, -400},
                       RelCase{"below_900", 10, 0, -900, true, false, 10, 0, -3600},
                       // Beyond the 15-bit magnitude the height is clamped, keeping its side.
-                      RelCase{"above_9000_clamped", 10, 0, 9000, true, false, 10, 0, 32767}),
-    [](const auto& i) { return std::string(i.param.name); });
+                      RelCase{"above_9000_clamped", 10, 0, 9000, true, false, 10, 0, 32767}));
 
 TEST_F(ViewTest, FarBandSetsFlagWithoutScaling) {
     auto& L = gs.view.lock_view_state;

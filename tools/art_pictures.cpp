@@ -256,6 +256,17 @@ std::vector<std::uint8_t> overlay_mask_bytes(const Canvas& cv, const std::string
 
 }  // namespace
 
+std::vector<std::uint8_t> screen_image_bytes(const std::string& dir, const std::string& name) {
+    Font font{load_panel_font(dir)};
+    Canvas cv = draw_script(dir, name, font);
+    std::vector<std::uint8_t> out;
+    for (int parity = 0; parity < 2; ++parity) {
+        for (int y = parity; y < H; y += 2) pack_row(cv.img, y, 0, 80, 0, out);
+        out.resize(std::size_t(0x2000) * std::size_t(parity + 1), 0);  // bank tail, never shown
+    }
+    return out;
+}
+
 void write_pictures(const std::string& dir, std::ostream& os) {
     Font font{load_panel_font(dir)};
     os << "// Generated from data/art by the art converter. Do not edit.\n"

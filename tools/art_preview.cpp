@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/cga_art.h"
+#include "display_cga/roll_marks.h"
 
 namespace {
 
@@ -112,15 +113,14 @@ void overlay(const std::string& path) {
             for (int d = 0; d < 4; ++d) img.set(2 * x + (d & 1), 2 * y + (d >> 1), kColours[c]);
         }
     }
-    for (std::size_t s = 0; s < kRollMarkSteps; s += 8)
-        for (int j = 0; j < 4; ++j) {
-            const std::uint8_t* e = cga_roll_marks + (s * 4 + j) * 3;
-            unsigned off = unsigned(e[0] | (e[1] << 8));
+    for (std::size_t s = 0; s < roll_marks.size(); s += 8)
+        for (const RollMarkPixel& e : roll_marks[s].pixels) {
+            unsigned off = e.offset;
             int odd = off >= 0x2000;
             off -= odd ? 0x2000 : 0;
             int y = int(off / 80) * 2 + odd, xb = int(off % 80);
             int sh = 0;
-            while (((e[2] >> sh) & 3) == 3) sh += 2;
+            while (((e.mask >> sh) & 3) == 3) sh += 2;
             int x = xb * 4 + (3 - sh / 2);
             for (int d = 0; d < 4; ++d) img.set(2 * x + (d & 1), 2 * y + (d >> 1), 0xFFFF00);
         }

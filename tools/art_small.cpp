@@ -122,28 +122,6 @@ std::vector<std::uint8_t> hud_mask_bytes(const std::string& dir) {
     return out;
 }
 
-std::vector<std::uint8_t> roll_mark_bytes(const std::string& dir) {
-    const std::string path = dir + "/roll_marks.txt";
-    auto lines = read_lines(path);
-    if (lines.size() != 32) fail(path, "32 roll steps expected");
-    std::vector<std::uint8_t> out;
-    for (int s = 0; s < 32; ++s) {
-        auto w = split_words(lines[s].text);
-        if (w.size() != 9 || number_of(w[0], lines[s].where) != s) fail(lines[s].where, "expected 'STEP x y x y x y x y'");
-        for (int j = 0; j < 4; ++j) {
-            long x = number_of(w[1 + 2 * j], lines[s].where);
-            long y = number_of(w[2 + 2 * j], lines[s].where);
-            if (x < 0 || x > 319 || y < 0 || y > 109) fail(lines[s].where, "pixel outside the view");
-            unsigned off = unsigned((y & 1) ? 0x2000 : 0) + unsigned(80 * (y >> 1) + (x >> 2));
-            std::uint8_t mask = std::uint8_t(~(0xC0 >> (2 * (x & 3))));
-            out.push_back(std::uint8_t(off & 0xFF));
-            out.push_back(std::uint8_t(off >> 8));
-            out.push_back(mask);
-        }
-    }
-    return out;
-}
-
 }  // namespace
 
 void write_small(const std::string& dir, std::ostream& os) {
@@ -153,7 +131,6 @@ void write_small(const std::string& dir, std::ostream& os) {
     emit_array(os, "const std::uint8_t cga_pointer_glyphs[kPointerGlyphBytes]", font_bytes(load_pointer_glyphs(dir), 8));
     emit_array(os, "const std::uint8_t cga_icon_table[kIconTableBytes]", icon_bytes(dir));
     emit_array(os, "const std::uint8_t cga_hud_marker_masks[kHudMarkerMaskBytes]", hud_mask_bytes(dir));
-    emit_array(os, "const std::uint8_t cga_roll_marks[kRollMarkBytes]", roll_mark_bytes(dir));
 }
 
 }  // namespace art

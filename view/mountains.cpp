@@ -42,7 +42,8 @@ void face(int v0, int v1, int v2, std::uint16_t pattern) {
     span_pattern_set(pattern);
 }
 
-std::uint32_t half_sum(std::uint16_t a, std::uint16_t b) { return a / 2u + b / 2u; }
+// Half of the sum of two magnitudes, formed in 32 bits and truncated once.
+std::uint32_t half_sum(std::uint16_t a, std::uint16_t b) { return (static_cast<std::uint32_t>(a) + b) / 2u; }
 
 std::uint32_t edge_key(int a, int b) {
     const auto& p = gs.view.mountain_camera_points;

@@ -66,6 +66,15 @@ struct WeaponsState {
     std::uint8_t flare_count;
 };
 
+// The cannon tracer in view coordinates (centre 160, 50).
+struct TracerState {
+    std::int16_t tracer_start_x;  // 0 = no tracer in flight
+    std::int16_t tracer_end_x;
+    std::int16_t tracer_start_y;
+    std::int16_t tracer_end_y;
+    std::int16_t tracer_step;     // how far the end moves this frame on both axes
+};
+
 struct ScopePoint {
     std::uint16_t x;
     std::uint16_t y;
@@ -95,11 +104,38 @@ struct BlockPos {
     std::uint16_t z;
 };
 
+// The fighters' shared counters (the generator's seed and range, which the
+// same reset clears, live with the generator in the core block).
+struct FighterState {
+    std::uint8_t fighter_missiles_left[3];
+    std::uint16_t fighter_launch_countdown;  // shared by the three fighters
+    std::uint8_t fighter_patrol_arrived[3];  // 1 while circling in the jet's block
+    std::uint16_t current_fighter;           // whose attack step runs
+    std::uint8_t fighter_ready[3];           // 1 while latched onto the jet's tail
+    std::uint8_t fighter_max_speed;
+    std::uint8_t fighter_wander_clock;
+};
+
+// What one tank step keeps while it runs (set afresh at every step).
+struct TankStep {
+    std::uint16_t column;          // 0..3
+    GsPad target;                  // the column's supply point
+    std::uint8_t base_counter;     // axes still to come within 69 of the home base
+    std::uint8_t arrival_counter;  // axes still to count for the column's arrival
+};
+
+inline constexpr int kReconGridSize = 512;  // 16 blocks east x 32 north
+
 struct WorldData {
     WorldArea world_area;
     WeaponsState weapons_state;
+    TracerState tracer_state;
     ThreatState threat_state;
-    // ground fire
+    FighterState fighter_state;
+    // ambient objects and ground fire
+    std::uint16_t ambient_call_count;  // the work runs on calls that find it odd
+    std::uint16_t ambient_next;        // ambient record (0..6) examined next
+    std::uint16_t incoming_attack_countdown;  // frames to the next incoming-missile attack
     std::uint16_t ground_fire_clock;
     std::uint16_t ground_fire_rounds;
     std::uint16_t hits_taken;
@@ -111,6 +147,12 @@ struct WorldData {
     std::uint8_t block_msg_timer;  // "BLOCK" message timer, 15 at a map clear
     ScopePoint fighter_blip;       // threat scope; (0x15C, 0x2C) = no blip drawn
     std::uint16_t tank_turn;
+    std::uint8_t map_tick_phase;         // 1 and 0 in turn: which half of the tick runs
+    std::uint8_t recon_grid[kReconGridSize];  // 1 = block reconnoitred (z * 16 + x)
+    std::uint16_t tank_blip_facing[4];   // 0 blip facing east, 0x12 facing west
+    std::uint8_t column_leader[4];       // first tank of the column not found destroyed
+    std::uint8_t column_end[4];          // one past the column's last tank (from record 28)
+    TankStep tank_step;
     // supply points
     std::uint16_t rearm_countdown;  // frames until a GS called to the grounded jet arrives
     // bombs

@@ -1,0 +1,124 @@
+// Helpers for the start-up program tests: host folders that go away, a
+// machine of the CGA build with the start-up programs and a stand-in game
+// program registered, and the screen memory.
+#pragma once
+
+#include <stdlib.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/pc_access.h"
+#include "platform/machine.h"
+#include "startup/startup.h"
+#include "startup/startup_state.h"
+
+namespace startup_test {
+
+namespace fs = std::filesystem;
+
+// A fresh host folder, removed with everything in it at the end.
+struct Folder {
+    std::string path;
+    Folder() {
+        std::string tmpl = (fs::temp_directory_path() / "vrk-startup-XXXXXX").string();
+        std::vector<char> buf(tmpl.begin(), tmpl.end());
+        buf.push_back('\0');
+        if (mkdtemp(buf.data())) path = buf.data();
+    }
+    ~Folder() {
+        std::error_code ec;
+        if (!path.empty()) fs::remove_all(path, ec);
+    }
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+    std::string operator/(const std::string& name) const { return path + "/" + name; }
+};
+
+inline void write_bytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return;
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+}
+
+// A picture file of `size` bytes: byte i is (seed + i * 7) & 0xFF, so that
+// every offset of the screen tells which picture it came from.
+inline std::vector<std::uint8_t> pattern(std::uint8_t seed, std::size_t size = 16384) {
+    std::vector<std::uint8_t> v(size);
+    for (std::size_t i = 0; i < size; ++i) v[i] = static_cast<std::uint8_t>(seed + i * 7);
+    return v;
+}
+
+inline std::vector<std::uint8_t> screen_bytes(const pc::Machine& m) {
+    const std::uint8_t* s = m.ram() + 0xB8000;
+    return std::vector<std::uint8_t>(s, s + 16384);
+}
+
+// What the stand-in game program saw when it was started.
+struct GameStart {
+    int runs = 0;
+    std::uint16_t psp = 0;
+    std::uint16_t parent_psp = 0;          // the launcher's PSP
+    std::string launch_path;               // at the launcher's PSP:00BE
+    std::vector<std::uint8_t> parent_psp_bytes;  // the launcher's first 256 bytes
+    std::vector<std::uint8_t> screen;      // video memory when it started
+    pc::FarAddr criterr_vector;
+};
+
+// Hooks that run a callback as simulated time passes.
+struct TimeHooks : pc::HostHooks {
+    std::function<void(pc::Machine&)> tick;
+    void on_time(pc::Machine& m) override {
+        if (tick) tick(m);
+    }
+};
+
+// The CGA build's machine, unthrottled, with LAUNCH_C, TITLE_C and ADAPTER
+// and, as VRK_C.EXE, a stand-in that records its start into `game` and
+// ends with code 7.
+struct StartupMachine {
+    GameStart game;
+    std::unique_ptr<pc::Machine> m;
+
+    explicit StartupMachine(pc::Machine::Config cfg) {
+        cfg.min_timed_section_ns = 0;
+        m = std::make_unique<pc::Machine>(cfg);
+        m->add_program("LAUNCH_C.EXE", launch_c_program);
+        m->add_program("TITLE_C.EXE", title_c_program);
+        m->add_program("ADAPTER.EXE", adapter_program);
+        m->add_program("VRK_C.EXE", [this](pc::Machine& mm) { stand_in_game(mm); });
+    }
+    ~StartupMachine() { machine_attach(nullptr); }
+
+    void stand_in_game(pc::Machine& mm) {
+        ++game.runs;
+        game.psp = mm.psp();
+        game.parent_psp = startup_data.launcher.psp_segment;
+        const std::uint8_t* p = mm.ram() + pc::linear(game.parent_psp, 0);
+        game.parent_psp_bytes.assign(p, p + 256);
+        game.launch_path.clear();
+        for (std::uint16_t o = 0xBE; o < 0xCA && p[o]; ++o) game.launch_path += static_cast<char>(p[o]);
+        game.screen = screen_bytes(mm);
+        game.criterr_vector = mm.vector(0x24);
+        pc::Regs r;
+        r.ax = 0x4C07;
+        mm.int86(0x21, r);
+    }
+};
+
+// A folder with the given program files (stand-in or not, all name their
+// program) and the two loading pictures as given (empty: no file).
+inline void fill_folder(const std::string& dir, const std::vector<std::string>& programs,
+                        const std::vector<std::uint8_t>& loading, const std::vector<std::uint8_t>& prompt) {
+    for (const std::string& p : programs) pc::write_program_file(dir, p, p);
+    if (!loading.empty()) write_bytes(dir + "/KLOAD_C.LOD", loading);
+    if (!prompt.empty()) write_bytes(dir + "/KLOAD2_C.LOD", prompt);
+}
+
+}  // namespace startup_test

@@ -1,0 +1,72 @@
+// A simulated PC for tests that call the game's routines directly: the CGA
+// build's machine, unthrottled, attached as the game's machine, with the data
+// segment zeroed and, when asked, the back-end's load-time data in place.
+//
+//   vrk_test::GameMachine m_;
+//   void SetUp() override { m_.start(vrk_test::with_display_data()); }
+//   m_->ram(); *m_;  // the pc::Machine
+//
+// start() may run again (a fresh machine each time); the machine is detached
+// when stop() runs or the GameMachine goes.
+#pragma once
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "core/game_state.h"
+#include "core/pc_access.h"
+#include "display_cga/display.h"
+#include "platform/machine.h"
+
+namespace vrk_test {
+
+struct GameMachineOptions {
+    pc::Adapter adapter = pc::Adapter::cga;
+    std::string drive_c;  // host folder of drive C:; empty: none
+    bool joystick_connected = false;
+    bool display_data = false;  // run display_data_load() after zeroing
+};
+
+// The options of most fixtures: the back-end's data loaded.
+inline GameMachineOptions with_display_data(pc::Adapter adapter = pc::Adapter::cga) {
+    GameMachineOptions o;
+    o.adapter = adapter;
+    o.display_data = true;
+    return o;
+}
+
+class GameMachine {
+public:
+    GameMachine() = default;
+    explicit GameMachine(const GameMachineOptions& o) { start(o); }
+    ~GameMachine() { stop(); }
+    GameMachine(const GameMachine&) = delete;
+    GameMachine& operator=(const GameMachine&) = delete;
+
+    void start(const GameMachineOptions& o = {}) {
+        stop();
+        pc::Machine::Config cfg;
+        cfg.adapter = o.adapter;
+        cfg.min_timed_section_ns = 0;
+        cfg.drive_c = o.drive_c;
+        cfg.joystick_connected = o.joystick_connected;
+        m_ = std::make_unique<pc::Machine>(cfg);
+        machine_attach(m_.get());
+        std::memset(&data_segment, 0, sizeof data_segment);
+        if (o.display_data) display_data_load();
+    }
+    void stop() {
+        if (!m_) return;
+        machine_attach(nullptr);
+        m_.reset();
+    }
+
+    pc::Machine& operator*() { return *m_; }
+    pc::Machine* operator->() { return m_.get(); }
+
+private:
+    std::unique_ptr<pc::Machine> m_;
+};
+
+}  // namespace vrk_test
