@@ -34,7 +34,7 @@ class BenchClock : public host::PaceClock {
 public:
     explicit BenchClock(double oversleep_ms) : oversleep_ms_(oversleep_ms), t0_(cpu_ms()) {}
     double now_ms() override { return cpu_ms() - t0_ + slept_ms_; }
-    void sleep_ms(double ms) override { if (slept_ms_ < 700 && oversleep_ms_ > 5) std::printf("DBG sleep %.2f at %.2f\n", ms, now_ms()); slept_ms_ += std::max(ms, 0.0) + oversleep_ms_; }
+    void sleep_ms(double ms) override { slept_ms_ += std::max(ms, 0.0) + oversleep_ms_; }
     double slept_ms() const { return slept_ms_; }
 
 private:
@@ -88,7 +88,6 @@ private:
             ++buffers;
             if (queued_ < kDeviceBuffer) {
                 if (underruns < 5) underrun_at_ms[underruns] = next_buffer_ms_;
-                if (underruns < 12) std::printf("DBG underrun at %.2f now %.2f queued %zu\n", next_buffer_ms_, now, queued_);
                 ++underruns;
                 queued_ = 0;
             } else {

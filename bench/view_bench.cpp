@@ -19,6 +19,7 @@ namespace {
 void bench_view() {
     pc::Machine::Config cfg;
     cfg.min_timed_section_ns = 0;
+    cfg.compute_costs = false;
     auto m = std::make_unique<pc::Machine>(cfg);
     machine_attach(m.get());
     std::memset(&data_segment, 0, sizeof data_segment);

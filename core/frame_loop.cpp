@@ -2,6 +2,7 @@
 // place, then the pacing and the hot keys.
 #include "core/core.h"
 #include "core/pc_access.h"
+#include "core/step_costs.h"
 #include "display_cga/display.h"
 #include "flight/flight.h"
 #include "frontend/frontend.h"
@@ -71,19 +72,28 @@ void frame_loop() {
         gs.core.in_menus = 0;            // 1
         stopwatch_start();               // 2
         controls_read();                 // 3
+        machine().compute(step_cost::controls);
         sound_director();                // 4
         sam_launch_check();              // 5
         player_missile_fly();            // 6
+        machine().compute(step_cost::launches_and_missiles);
         map_tick();                      // 7
+        machine().compute(step_cost::map);
         flight_model_step();             // 8
+        machine().compute(step_cost::flight);
         enemy_missile_attack();          // 9
+        machine().compute(step_cost::enemy_missile);
         sound_director();                // 10
         fighters_update();               // 11
         ambient_objects_update();        // 12
         altitude_band_update();          // 13
+        machine().compute(step_cost::air_and_ground);
         view_frame_render();             // 14
+        machine().compute(step_cost::view);
         instruments_update();            // 15
+        machine().compute(step_cost::instruments);
         frame_present();                 // 16
+        machine().compute(step_cost::present);
         bomb_explosion_sound();          // 17
         flight_limits_check();           // 18
         if (gs.frontend.game_options.mission_complete == 1) {  // 19

@@ -35,5 +35,6 @@ void vrk_c_program(pc::Machine& m) {
     std::memset(&data_segment, 0, sizeof data_segment);
     core_handlers_register();
     game_options_start_values();
+    aces_table_start_values();
     program_start();
 }

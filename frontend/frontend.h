@@ -17,4 +17,10 @@ void demo_finish_recording();
 void demo_stop_playback();
 void demo_play_frame();
 void demo_record_frame();
+void demo_start_recording();  // new-flight set-up of a PRODUCE DEMO flight
+void demo_start_playback();   // new-flight set-up of a SHOW DEMO flight, before demo_load
+void demo_save();             // the demo slot screen, then the demo file
+void demo_load();             // the demo slot screen, then the record area from the file
+void slot_lists_start_values();  // program start: the built-in slot file names
 void game_options_start_values();  // program start: the menu choices' first values
+void aces_table_start_values();     // program start: the built-in aces table

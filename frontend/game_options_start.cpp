@@ -1,4 +1,5 @@
-// The menu choices at program start.
+// The menu choices at program start: COMBAT at COMMANDER; every other field
+// stays 0 from the cleared data segment.
 #include "core/game_state.h"
 #include "frontend/frontend.h"
 
@@ -6,9 +7,7 @@ void game_options_start_values() {
     GameOptions& o = gs.frontend.game_options;
     o.simulation_type = 3;  // COMBAT
     o.menu_cursor = 3;
+    o.skill_level = 1;      // COMMANDER
     o.mission_number = 6;
-    // Until the start menus exist the menu step flies COMBAT at PILOT: the
-    // choice flags and skill are set here in place of the menus' choice.
-    o.simulation_choice[3] = 0xFF;
-    o.skill_level = 0;
+    slot_lists_start_values();
 }

@@ -66,8 +66,10 @@ void Pacer::pace_audio(pc::Nanos sim_now, const std::function<void()>& service) 
             return;
         }
         sleeping = true;
-        // Wake when the device has room for more, or when it is down to the target.
-        double wait = backlog_.empty() ? ahead - kTargetMs : q - (kTargetMs + kSlackMs) / 2;
+        // Wake when the device is down to the target: then it has room for
+        // what is kept back, or the simulation may run on. A late wake-up
+        // still leaves the target's worth queued to cover it.
+        double wait = (backlog_.empty() ? ahead : q) - kTargetMs;
         clock_.sleep_ms(std::max(wait, 0.5));
         service();
     }
@@ -84,7 +86,7 @@ void Pacer::pace_real_time(pc::Nanos sim_now, const std::function<void()>& servi
         }
         if (ahead <= (sleeping ? 0.0 : kSlackMs)) return;
         sleeping = true;
-        clock_.sleep_ms(ahead);
+        clock_.sleep_ms(std::max(ahead, 0.5));  // never a wait too short to move the clock
         service();
     }
 }

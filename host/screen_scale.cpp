@@ -66,14 +66,21 @@ int prescale_factor(Size src, Size out) {
 }
 
 void scale_screen(const std::uint32_t* src, Size s, Size o, std::vector<std::uint32_t>& out) {
-    out.assign(static_cast<std::size_t>(std::max(o.width, 0)) * std::max(o.height, 0), 0);
-    if (s.width <= 0 || s.height <= 0 || o.width <= 0 || o.height <= 0) return;
+    const std::size_t n = static_cast<std::size_t>(std::max(o.width, 0)) * std::max(o.height, 0);
+    if (s.width <= 0 || s.height <= 0 || o.width <= 0 || o.height <= 0) {
+        out.assign(n, 0);
+        return;
+    }
+    out.resize(n);  // every pixel is written below
     const int k = prescale_factor(s, o);
     const std::vector<Tap> tx = taps(s.width, k, o.width);
     const std::vector<Tap> ty = taps(s.height, k, o.height);
 
     // Horizontal pass over every source row, then vertical blends of those rows.
-    std::vector<std::uint32_t> rows(static_cast<std::size_t>(s.height) * o.width);
+    // Scratch rows kept between calls: the window scales a picture at every
+    // change of the screen.
+    static thread_local std::vector<std::uint32_t> rows;
+    rows.resize(static_cast<std::size_t>(s.height) * o.width);
     for (int y = 0; y < s.height; ++y) {
         const std::uint32_t* in = src + static_cast<std::size_t>(y) * s.width;
         std::uint32_t* r = rows.data() + static_cast<std::size_t>(y) * o.width;

@@ -51,7 +51,10 @@ pc::Machine::Config machine_config(const HostOptions& opts, const BuildInfo& bui
     pc::Machine::Config c;
     c.adapter = build.adapter;
     if (opts.ega && c.adapter == pc::Adapter::cga) c.adapter = pc::Adapter::cga_ega;
-    if (opts.speed == Speed::max) c.min_timed_section_ns = 0;
+    if (opts.speed == Speed::max) {
+        c.min_timed_section_ns = 0;
+        c.compute_costs = false;
+    }
     c.drive_c = dir;
     c.drive_a = opts.drive_a;
     c.drive_b = opts.drive_b;

@@ -1,8 +1,11 @@
 #include "host/window.h"
 
+#include <string>
+
 namespace host {
 
 Window::~Window() {
+    if (pic_tex_) SDL_DestroyTexture(pic_tex_);
     if (mid_tex_) SDL_DestroyTexture(mid_tex_);
     if (src_tex_) SDL_DestroyTexture(src_tex_);
     if (ren_) SDL_DestroyRenderer(ren_);
@@ -27,6 +30,7 @@ bool Window::open(const std::string& title, int scale, bool fullscreen, std::str
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(ren_, &info);
     targets_ = (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+    cpu_scale_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0 || std::string(info.name ? info.name : "") == "software";
     return true;
 }
 
@@ -71,15 +75,51 @@ bool Window::set_pixels(const std::vector<std::uint32_t>& rgb, int width, int he
     if (width <= 0 || height <= 0) return false;
     if (rgb == last_ && src_ == Size{width, height}) return false;
     last_ = rgb;
+    picture_stale_ = true;
+    if (cpu_scale_) {
+        src_ = {width, height};
+        return true;
+    }
     if (!make_textures({width, height}, k_ > 0 ? k_ : 1)) return false;
     SDL_UpdateTexture(src_tex_, nullptr, last_.data(), width * 4);
     return true;
+}
+
+void Window::present_scaled_on_cpu(int ow, int oh) {
+    Size pic = fit_4_3(ow, oh);
+    bool draw = !last_.empty() && pic.width > 0 && pic.height > 0;
+    if (draw && (!pic_tex_ || pic != pic_)) {
+        if (pic_tex_) SDL_DestroyTexture(pic_tex_);
+        pic_tex_ = SDL_CreateTexture(ren_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, pic.width, pic.height);
+        pic_ = pic;
+        picture_stale_ = true;
+        draw = pic_tex_ != nullptr;
+    }
+    if (draw && picture_stale_) {
+        scale_screen(last_.data(), src_, pic, picture_);
+        SDL_UpdateTexture(pic_tex_, nullptr, picture_.data(), pic.width * 4);
+        picture_stale_ = false;
+    }
+    // Only the letterbox bars need clearing.
+    if (!draw || pic.width != ow || pic.height != oh) {
+        SDL_SetRenderDrawColor(ren_, 0, 0, 0, 255);
+        SDL_RenderClear(ren_);
+    }
+    if (draw) {
+        SDL_Rect dst{(ow - pic.width) / 2, (oh - pic.height) / 2, pic.width, pic.height};
+        SDL_RenderCopy(ren_, pic_tex_, nullptr, &dst);
+    }
+    SDL_RenderPresent(ren_);
 }
 
 void Window::present() {
     if (!ren_) return;
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(ren_, &ow, &oh);
+    if (cpu_scale_) {
+        present_scaled_on_cpu(ow, oh);
+        return;
+    }
     bool draw = src_tex_ && ow > 0 && oh > 0;
     Size pic = fit_4_3(ow, oh);
     SDL_Rect dst{(ow - pic.width) / 2, (oh - pic.height) / 2, pic.width, pic.height};

@@ -1,7 +1,9 @@
 // The game window: the adapter's pixels shown as a 4:3 monitor picture,
 // letterboxed in a resizable window. The pixels are drawn nearest-neighbour
 // into an integer-multiple target texture, which is then smoothed to the
-// picture's size on screen.
+// picture's size on screen. With SDL's software renderer the picture is
+// scaled by scale_screen instead (the screenshots' own code, and cheaper
+// than the renderer's scaling) and shown one to one.
 #pragma once
 
 #include <SDL.h>
@@ -33,6 +35,7 @@ public:
 
 private:
     bool make_textures(Size src, int k);
+    void present_scaled_on_cpu(int ow, int oh);
 
     SDL_Window* win_ = nullptr;
     SDL_Renderer* ren_ = nullptr;
@@ -42,6 +45,12 @@ private:
     int k_ = 0;
     bool targets_ = false;
     std::vector<std::uint32_t> last_;
+    // Software renderer: the finished picture and its texture.
+    bool cpu_scale_ = false;
+    bool picture_stale_ = true;
+    SDL_Texture* pic_tex_ = nullptr;
+    Size pic_{};
+    std::vector<std::uint32_t> picture_;
 };
 
 }  // namespace host

@@ -6,23 +6,9 @@
 #include "core/game_state.h"
 #include "display_cga/display.h"
 #include "instruments/instruments.h"
+#include "instruments/threat_scope.h"
 
 namespace {
-
-// Placement of the scope on the build's panel, from the map origin.
-struct ScopeGeometry {
-    ScopePoint fighter_home;
-    ScopePoint missile_home;
-    std::uint16_t fighter_column;
-    std::uint16_t missile_column;
-    std::uint16_t centre_line;
-    int clear_dots;          // dots cleared on each side of the centre line
-    int fighter_offset_max;  // largest sideways offset of the fighter blip
-};
-
-constexpr ScopeGeometry kCgaScope{{0x15C, 0x2C}, {0x15C, 0x2A}, 0x186, 0x132, 0x29, 16, 36};
-constexpr ScopeGeometry kHercScope{{0x217, 0xF0}, {0x217, 0xF0}, 0x23A, 0x1F7, 0xF0, 22, 22};
-constexpr const ScopeGeometry& kScope = kHerculesBuild ? kHercScope : kCgaScope;
 
 constexpr int kBarDots = 16;
 constexpr int kMissileOffsetMax = 36;

@@ -5,6 +5,7 @@
 
 #include "core/game_state.h"
 #include "instruments/instruments.h"
+#include "instruments/threat_scope.h"
 
 void threat_state_reset() {
     ThreatState& t = gs.world.threat_state;
@@ -12,6 +13,6 @@ void threat_state_reset() {
     t.sam_search_delay = 250;
     t.sam_launch_delay = 250;
     t.enemy_missile_type = 1;
-    t.missile_blip = {0x15C, 0x2A};
-    gs.world.fighter_blip = {0x15C, 0x2C};
+    t.missile_blip = kScope.missile_home;
+    gs.world.fighter_blip = kScope.fighter_home;
 }

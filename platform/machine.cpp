@@ -219,6 +219,8 @@ void Machine::busy_wait(Nanos ns) {
     if (ns == 0) i.touch(0);
 }
 
+void Machine::compute(Nanos ns) { busy_wait(impl_->cfg.compute_costs ? ns : 0); }
+
 std::uint64_t Machine::timed_sections() const { return impl_->sections; }
 
 void Machine::add_program(const std::string& name, ProgramEntry entry) { impl_->programs[name] = std::move(entry); }

@@ -117,6 +117,9 @@ public:
         Nanos port_cost_ns = 1 * kMicro;     // one IN or OUT
         Nanos service_cost_ns = 20 * kMicro; // one BIOS/DOS call
         Nanos poll_cost_ns = 10 * kMicro;    // one turn of a busy-poll loop
+        // Whether the program's own computation (Machine::compute) takes
+        // simulated time; off when running unthrottled.
+        bool compute_costs = true;
         std::string drive_c;  // host folder of drive C: (the game folder)
         std::string drive_a;  // host folders of floppy drives; empty: no disk
         std::string drive_b;
@@ -170,6 +173,10 @@ public:
     // A fixed busy-wait loop of the given simulated length; interrupts are
     // delivered as it runs.
     void busy_wait(Nanos ns);
+    // Processor time of the program's own computation between two touches
+    // (what a stretch of work took on the original class of machine). A
+    // touch; costs nothing when Config::compute_costs is off.
+    void compute(Nanos ns);
     std::uint64_t timed_sections() const;  // channel-0 restarts so far
 
     // --- programs and disk -----------------------------------------------------

@@ -21,6 +21,7 @@ protected:
 
 TEST_F(CoreFrameLoop, MissionCompletePassIsNotCounted) {
     gs.frontend.game_options.mission_complete = 1;
+    gs.world.world_area.world_objects[12].state = 0;  // the goal is met: the pad's goal test keeps the flag
     enter_presses(200);
     const std::uint64_t sections = m().timed_sections();
     frame_loop();  // returns to the menu step after the Enter wait
@@ -31,7 +32,7 @@ TEST_F(CoreFrameLoop, MissionCompletePassIsNotCounted) {
 
 TEST_F(CoreFrameLoop, EndReasonSetInAPassEndsItAfterTwoEnterWaits) {
     gs.flight.end_reason = 5;
-    enter_presses(200);
+    enter_presses(3000);  // after the debrief's crash noise of about two seconds
     frame_loop();
     EXPECT_EQ(gs.core.frame_counter, 1);
     EXPECT_EQ(gs.core.in_menus, 1);

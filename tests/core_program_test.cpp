@@ -14,9 +14,11 @@ using vrk_test::RunOptions;
 using vrk_test::RunResult;
 using vrk_test::run_headless;
 
-RunResult run(const std::string& keys, long long stop_ms, bool original_pace = false) {
+RunResult run(const std::string& keys, long long stop_ms, bool original_pace = false,
+              const std::string& joystick = "") {
     RunOptions o;
     o.keys = keys;
+    o.joystick = joystick;
     o.stop_ms = stop_ms;
     o.speed_max = !original_pace;
     o.dump = true;
@@ -30,7 +32,9 @@ TEST(CoreProgram, FliesAtAboutEightPassesASecond) {
     const RunResult r = run("", 10000, true);
     EXPECT_GE(r.value("passes"), 76);
     EXPECT_LE(r.value("passes"), 81);
-    EXPECT_EQ(r.value("frame_counter"), r.value("passes"));
+    // The stop can fall inside a pass that has begun but not been counted.
+    EXPECT_GE(r.value("frame_counter"), r.value("passes") - 1);
+    EXPECT_LE(r.value("frame_counter"), r.value("passes"));
     EXPECT_EQ(r.value("in_menus"), 0);
     EXPECT_EQ(r.value("end_reason"), 0);
 }
@@ -76,16 +80,18 @@ TEST(CoreProgram, TwoFlightsInARowStartFromTheSameState) {
     RunOptions ob;
     ob.keys = "p2 P down\np2 F tap\np2 S tap\np2 B tap\np2 4 tap\np2 Z down\np2 Period down\n"
               "p7 P up\np7 Z up\np7 Period up\np9 Esc tap\n"
-              "t3000 Enter tap\nt3500 Enter tap\n";
+              "t3000 Enter tap\nt3500 Enter tap\n"
+              "t4000 Enter tap\nt4500 Enter tap\n";  // the two menus keep COMBAT at PILOT
     ob.dump = true;
     ob.stop_pass = 10 + 3;
     const RunResult rb = run_headless(ob);
     ASSERT_EQ(ra.exit_status, 0) << ra.stderr_text;
     ASSERT_EQ(rb.exit_status, 0) << rb.stderr_text;
-    EXPECT_GT(rb.value("sim_ms"), 3500);
+    EXPECT_GT(rb.value("sim_ms"), 4500);
     EXPECT_EQ(rb.value("in_menus"), 0);
     for (const auto& [name, value] : ra.report) {
-        if (name == "passes" || name == "sim_ms") continue;
+        // The last debrief's score survives into the next flight.
+        if (name == "passes" || name == "sim_ms" || name == "score") continue;
         EXPECT_EQ(rb.value(name), value) << name;
     }
     EXPECT_EQ(block(ra, offsetof(GameState, world), sizeof(WorldData)),
@@ -97,8 +103,10 @@ TEST(CoreProgram, TwoFlightsInARowStartFromTheSameState) {
 }
 
 TEST(CoreProgram, HoldingJStopsThePassesAndSoundsASteadyTone) {
-    const RunResult without = run("", 6000, true);
-    const RunResult with = run("t3000 J down\nt5000 J up\n", 6000, true);
+    // A centred stick: without one, reading the game port takes so long
+    // that the passes after the toggle slow down.
+    const RunResult without = run("", 6000, true, "128,128,0");
+    const RunResult with = run("t3000 J down\nt5000 J up\n", 6000, true, "128,128,0");
     // About two seconds of passes are missing (16 at 8 a second).
     EXPECT_GE(without.value("passes") - with.value("passes"), 14);
     EXPECT_LE(without.value("passes") - with.value("passes"), 18);

@@ -1,7 +1,7 @@
 // Vertical flights through the real key path: off the home pad, a hover, and
 // down again, on the pad (where the jet is served again) or on open ground
-// beside it (where it is not). Pass numbers count from the first pass of the
-// flight.
+// beside it (where it is not), and the touchdowns that end the flight. Pass
+// numbers count from the first pass of the flight.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -117,44 +117,62 @@ TEST(FlightLanding, ThePadServesTheJetOnceTheThrottleIsClosed) {
     EXPECT_EQ(r.value("missiles"), 2);
 }
 
-struct OpenGroundCase {
-    const char* name;
-    const char* extra_keys;
-    long long end_reason;
-};
-
-class FlightLandingOpenGround : public ::testing::TestWithParam<OpenGroundCase> {};
-
-TEST_P(FlightLandingOpenGround, EndsAsTheGearDecides) {
-    const OpenGroundCase& c = GetParam();
-    const std::string keys = kDownBesideThePad + c.extra_keys;
-    const vrk_test::RunResult low = run_to(keys, 380);
+TEST(FlightLanding, SettlesOnOpenGroundBesideThePadWithoutService) {
+    const vrk_test::RunResult low = run_to(kDownBesideThePad, 380);
     EXPECT_EQ(low.value("end_reason"), 0);
     EXPECT_EQ(low.value("on_ground"), 0);
     EXPECT_LE(low.value("speed"), 10);
     EXPECT_FALSE(on_pad(low));
 
-    const vrk_test::RunResult r = run_to(keys, 480);
-    EXPECT_EQ(r.value("end_reason"), c.end_reason);
+    const vrk_test::RunResult r = run_to(kDownBesideThePad, 480);
+    EXPECT_EQ(r.value("passes"), 480);
+    EXPECT_EQ(r.value("end_reason"), 0);
     EXPECT_EQ(r.value("on_ground"), 0xFF);
     EXPECT_EQ(r.value("altitude"), 64);
     EXPECT_GT(r.value("z"), kPadZ + kPadHalf);  // north of the pad
     EXPECT_EQ(r.value("x"), kPadX);
-    if (c.end_reason == 0) {
-        EXPECT_EQ(r.value("passes"), 480);
-        EXPECT_EQ(r.value("speed"), 0);
-        EXPECT_EQ(r.value("throttle"), 0);
-        EXPECT_EQ(r.value("refuelling"), 0);
-        EXPECT_LT(r.value("fuel_gauge"), 0xF8);  // no pad here: no refuel
-    } else {
-        EXPECT_EQ(r.value("in_menus"), 1);
-    }
+    EXPECT_EQ(r.value("speed"), 0);
+    EXPECT_EQ(r.value("throttle"), 0);
+    EXPECT_EQ(r.value("refuelling"), 0);
+    EXPECT_LT(r.value("fuel_gauge"), 0xF8);  // no pad here: no refuel
+}
+
+// Touchdowns from the hover over the pad that end the flight, each for its
+// one reason.
+struct CrashCase {
+    const char* name;
+    const char* keys;  // from the hover at pass 250
+    long long end_reason;
+    bool on_pad;
+};
+
+// Test lists show a case by its name.
+void PrintTo(const CrashCase& c, std::ostream* os) { *os << c.name; }
+
+class FlightLandingCrash : public ::testing::TestWithParam<CrashCase> {};
+
+TEST_P(FlightLandingCrash, TouchdownEndsTheFlight) {
+    const CrashCase& c = GetParam();
+    const vrk_test::RunResult r = run_to(kUpAndHover + c.keys, 700);
+    EXPECT_EQ(r.value("end_reason"), c.end_reason);
+    EXPECT_EQ(r.value("in_menus"), 1);
+    EXPECT_LT(r.value("passes"), 700);
+    EXPECT_EQ(r.value("on_ground"), 0xFF);
+    EXPECT_EQ(on_pad(r), c.on_pad);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, FlightLandingOpenGround,
-    ::testing::Values(OpenGroundCase{"GearDown", "", 0},
-                      OpenGroundCase{"GearUp", "p200 U down\np202 U up\n", 3}),
-    [](const ::testing::TestParamInfo<OpenGroundCase>& i) { return std::string(i.param.name); });
+    Cases, FlightLandingCrash,
+    ::testing::Values(
+        // Nose 21 down and the throttle nearly closed: the tilt takes all the
+        // lift and the jet falls (vertical speed -11).
+        CrashCase{"RateOfDescent", "p250 Quote down\np262 Quote up\np270 O down\np310 O up\n", 2, false},
+        // Gear up, then a gentle sink onto the pad.
+        CrashCase{"UndercarriageUp", "p250 U down\np252 U up\np260 O down\np270 O up\n", 3, true},
+        // Banked about 6 degrees: the tilt lets the jet sink, still banked.
+        CrashCase{"BankAngle", "p250 Z down\np252 Z up\n", 4, true},
+        // Nose 21 down: a gentle sink, still moving at hover speed 21, onto
+        // the open ground north of the pad.
+        CrashCase{"TooFastOnOpenGround", "p250 Quote down\np262 Quote up\n", 6, false}));
 
 }  // namespace

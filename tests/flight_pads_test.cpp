@@ -56,7 +56,7 @@ TEST_F(PadTest, ServiceRestoresStoresAndGun) {
     EXPECT_EQ(p().gun_ammo, 0xFE);
     EXPECT_EQ(gs.world.weapons_state.chaff_count, 9);
     EXPECT_EQ(gs.world.weapons_state.flare_count, 9);
-    EXPECT_EQ(gs.frontend.game_options.landed_on_pad, 1);
+    EXPECT_EQ(gs.frontend.game_options.landed_on_pad, 0);  // set by the service, cleared by the goal test after it
     EXPECT_EQ(gs.flight.refuelling, 0);
 }
 
@@ -92,7 +92,8 @@ TEST_F(PadTest, WhenTheServiceRuns) {
         if (c.served) {
             EXPECT_EQ(p().throttle, 0);  // still filling: engine cut
         }
-        EXPECT_EQ(gs.frontend.game_options.landed_on_pad, 1);
+        // A service sets it and the goal test after the service clears it.
+        EXPECT_EQ(gs.frontend.game_options.landed_on_pad, c.served ? 0 : 1);
         EXPECT_EQ(gs.flight.end_reason, 0);
     }
 }
@@ -199,7 +200,7 @@ TEST_F(PadTest, LaterPadsServeToo) {
     p().bombs = 0;
     gs_pad_check();
     EXPECT_EQ(p().bombs, 3);
-    EXPECT_EQ(gs.frontend.game_options.landed_on_pad, 1);
+    EXPECT_EQ(gs.frontend.game_options.landed_on_pad, 0);  // set by the service, cleared by the goal test after it
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "host/sound_log.h"
 #include "host/speaker_synth.h"
 #include "host/wav_writer.h"
+#include "support/game_machine.h"
 #include "support/test_support.h"
 
 namespace {
@@ -221,15 +222,11 @@ TEST(HostSpeakerPlay, HeldJToneIsSteadyAndClickFree) {
 class HostSpeakerEffects : public ::testing::Test {
 protected:
     void SetUp() override {
-        pc::Machine::Config cfg;
-        cfg.min_timed_section_ns = 0;
-        m_ = std::make_unique<pc::Machine>(cfg);
-        machine_attach(m_.get());
-        std::memset(&data_segment, 0, sizeof data_segment);
+        m_.start();
         m_->take_speaker_events();
     }
-    void TearDown() override { machine_attach(nullptr); }
-    std::unique_ptr<pc::Machine> m_;
+    void TearDown() override { m_.stop(); }
+    vrk_test::GameMachine m_;
 };
 
 TEST_F(HostSpeakerEffects, GunNoiseSoundsLikeNoise) {
@@ -293,6 +290,56 @@ TEST_F(HostSpeakerEffects, StallBeepAndOverspeedToneAreClean) {
     const double half = kRate * 596 / 2 / host::SpeakerSynth::kPitHz;
     ASSERT_GT(h.size(), 1300u);
     for (double v : h) ASSERT_NEAR(v, half, 0.05);
+}
+
+// Zero crossings per second over a stretch of samples.
+double crossing_rate(const std::vector<float>& s, std::size_t from, std::size_t to) {
+    int n = 0;
+    for (std::size_t i = from + 1; i < to; ++i)
+        if ((s[i - 1] < 0) != (s[i] < 0)) ++n;
+    return n * kRate / static_cast<double>(to - from);
+}
+
+TEST_F(HostSpeakerEffects, TimedNoisesLastTheirTicksAndMoveTheirBand) {
+    // The crash noise's band narrows from 256-4096 Hz to 256-2196 Hz over 40
+    // ticks; the explosion's rises from 276-1020 Hz to 496-1240 Hz over 12.
+    struct Case {
+        const char* name;
+        void (*effect)();
+        double seconds;
+        bool falls;
+    };
+    const Case cases[] = {
+        {"crash", [] { crash_noise(); }, 40 / 18.2065, true},
+        {"explosion",
+         [] {
+             gs.world.weapons_state.explosion_countdown = 2;
+             bomb_explosion_sound();
+         },
+         12 / 18.2065, false},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        const pc::Nanos t0 = m_->now();
+        c.effect();
+        const pc::Nanos t1 = m_->now();
+        EXPECT_NEAR(static_cast<double>(t1 - t0) / 1e9, c.seconds, 2 / 18.2) << c.name;
+        std::vector<float> out = host::render_speaker(m_->take_speaker_events(), t1 + 10 * pc::kMilli);
+        const auto a = static_cast<std::size_t>(static_cast<double>(t0) * kRate / 1e9) + 20;
+        const auto b = static_cast<std::size_t>(static_cast<double>(t1) * kRate / 1e9) - 20;
+        const std::size_t fifth = (b - a) / 5;
+        const double first = crossing_rate(out, a, a + fifth);
+        const double last = crossing_rate(out, b - fifth, b);
+        if (c.falls) EXPECT_LT(last, first * 0.92) << c.name;
+        else EXPECT_GT(last, first * 1.2) << c.name;
+        // A narrow band (the explosion's spans 8 bins of 94 Hz) still spreads
+        // its energy; a tone keeps over 0.4 of it in one bin.
+        EXPECT_LT(strongest_bin_share(out, a, 512), 0.3) << c.name;
+        EXPECT_LT(strongest_bin_share(out, b - 512, 512), 0.3) << c.name;
+        EXPECT_LE(largest_step(out, 0, out.size()), kMaxStep) << c.name;
+        for (std::size_t i = b + 60; i < out.size(); ++i) ASSERT_LT(std::abs(out[i]), 1e-6) << c.name << " " << i;
+        TearDown();
+    }
 }
 
 TEST(HostSoundLog, ReadsBackWhatItWrites) {

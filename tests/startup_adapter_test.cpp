@@ -16,6 +16,9 @@ struct ProbeCase {
     int code;
 };
 
+// Test lists show a case by its name.
+void PrintTo(const ProbeCase& c, std::ostream* os) { *os << c.name; }
+
 class Probe : public ::testing::TestWithParam<ProbeCase> {};
 
 TEST_P(Probe, ExitCode) {
@@ -46,14 +49,16 @@ INSTANTIATE_TEST_SUITE_P(
                       ProbeCase{"Byte20GoesOnWithEga", 0x20, 0x1000, true, 2},
                       ProbeCase{"Byte30GoesOnWithoutEga", 0x30, 0x1000, false, 1},
                       ProbeCase{"Byte20GoesOnToRegen", 0x20, 0x4000, false, 0},
-                      ProbeCase{"Regen4001IsNotGraphics", 0x00, 0x4001, false, 1}),
-    [](const ::testing::TestParamInfo<ProbeCase>& i) { return std::string(i.param.name); });
+                      ProbeCase{"Regen4001IsNotGraphics", 0x00, 0x4001, false, 1}));
 
 struct HostCase {
     const char* name;
     std::vector<std::string> args;
     long long code;
 };
+
+// Test lists show a case by its name.
+void PrintTo(const HostCase& c, std::ostream* os) { *os << c.name; }
 
 class ProbeHost : public ::testing::TestWithParam<HostCase> {};
 
@@ -69,7 +74,6 @@ INSTANTIATE_TEST_SUITE_P(
     Machines, ProbeHost,
     ::testing::Values(HostCase{"CgaAtPowerOn", {"--run", "ADAPTER.EXE"}, 1},
                       HostCase{"EgaAtPowerOn", {"--run", "ADAPTER.EXE", "--ega"}, 2},
-                      HostCase{"EgaAfterTheTitleSetMode4", {"--run", "TITLE_C.EXE", "--run", "ADAPTER.EXE", "--ega"}, 0}),
-    [](const ::testing::TestParamInfo<HostCase>& i) { return std::string(i.param.name); });
+                      HostCase{"EgaAfterTheTitleSetMode4", {"--run", "TITLE_C.EXE", "--run", "ADAPTER.EXE", "--ega"}, 0}));
 
 }  // namespace

@@ -60,6 +60,29 @@ inline std::vector<std::uint8_t> screen_bytes(const pc::Machine& m) {
     return std::vector<std::uint8_t>(s, s + 16384);
 }
 
+// Pixel (x, y) of a raw mode-4 screen image.
+inline int screen_pixel(const std::uint8_t* s, int x, int y) {
+    const std::uint8_t b = s[(y & 1) * 0x2000 + 80 * (y >> 1) + x / 4];
+    return (b >> (6 - 2 * (x & 3))) & 3;
+}
+
+// The colour (0xRRGGBB) that each of the four colour numbers of `picture`
+// shows in a native 320x200 screenshot of it; empty when the shot is not
+// that picture (a colour number shown in two colours somewhere, or the
+// wrong size).
+template <class Image>
+std::vector<std::uint32_t> colours_showing(const Image& img, const std::uint8_t* picture) {
+    if (img.width != 320 || img.height != 200) return {};
+    std::vector<std::uint32_t> colour_of(4, 0xFFFFFFFFu);
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 320; ++x) {
+            const int c = screen_pixel(picture, x, y);
+            if (colour_of[c] == 0xFFFFFFFFu) colour_of[c] = img.at(x, y);
+            if (colour_of[c] != img.at(x, y)) return {};
+        }
+    return colour_of;
+}
+
 // What the stand-in game program saw when it was started.
 struct GameStart {
     int runs = 0;
@@ -88,6 +111,7 @@ struct StartupMachine {
 
     explicit StartupMachine(pc::Machine::Config cfg) {
         cfg.min_timed_section_ns = 0;
+        cfg.compute_costs = false;
         m = std::make_unique<pc::Machine>(cfg);
         m->add_program("LAUNCH_C.EXE", launch_c_program);
         m->add_program("TITLE_C.EXE", title_c_program);

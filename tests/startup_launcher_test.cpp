@@ -57,6 +57,7 @@ TEST(LauncherHost, AsksForTheDiskAgainAtEveryKeyWhileItIsNowhere) {
     vrk_test::RunOptions o;
     o.extra_args = {"--run", "TITLE_C.EXE", "--run", "LAUNCH_C.EXE", "--drive-a", a.path};
     o.prepare = game_missing_on_c;
+    o.menu = "";  // the game never starts: no menus to pass
     o.keys = "t1000 Enter tap\nt2000 Space tap\n";
     o.stop_ms = 3000;
     o.shot = true;
@@ -68,20 +69,10 @@ TEST(LauncherHost, AsksForTheDiskAgainAtEveryKeyWhileItIsNowhere) {
     EXPECT_EQ(r.value("launch_loading_shows"), 2);
     EXPECT_EQ(r.value("passes"), 0);  // the game never started
     // The prompt picture is on the screen, in mode 4 as the picture program left it.
-    vrk_test::Image img = vrk_test::read_png(r.shot_path);
-    ASSERT_EQ(img.width, 320);
-    ASSERT_EQ(img.height, 200);
-    std::uint32_t colour_of[4] = {1, 1, 1, 1};
-    int mismatches = 0;
-    for (int y = 0; y < 200; ++y)
-        for (int x = 0; x < 320; ++x) {
-            const std::uint8_t b = cga_disk_prompt_picture[(y & 1) * 0x2000 + 80 * (y >> 1) + x / 4];
-            const int c = (b >> (6 - 2 * (x & 3))) & 3;
-            if (colour_of[c] == 1) colour_of[c] = img.at(x, y);
-            if (colour_of[c] != img.at(x, y)) ++mismatches;
-        }
-    EXPECT_EQ(mismatches, 0);
-    EXPECT_EQ(colour_of[0], 0x000000u);
+    const std::vector<std::uint32_t> c = colours_showing(vrk_test::read_png(r.shot_path), cga_disk_prompt_picture);
+    ASSERT_EQ(c.size(), 4u) << "the screen does not show the disk prompt";
+    EXPECT_EQ(c[0], 0x000000u);
+    EXPECT_NE(c[1], c[3]);
 }
 
 TEST(LauncherHost, RunOptionTakesOnlyFileNamesOfTheGameFolder) {

@@ -13,30 +13,13 @@ namespace {
 
 using namespace startup_test;
 
-// Pixel (x, y) of a raw mode-4 screen.
-int screen_pixel(const std::uint8_t* s, int x, int y) {
-    const std::uint8_t b = s[(y & 1) * 0x2000 + 80 * (y >> 1) + x / 4];
-    return (b >> (6 - 2 * (x & 3))) & 3;
-}
-
-// The native screenshot shows exactly this picture: every pixel of one
-// colour number has one colour, four different ones; returns them.
-std::vector<std::uint32_t> colours_showing(const vrk_test::Image& img, const std::uint8_t* picture) {
-    std::vector<std::uint32_t> colour_of(4, 0xFFFFFFFFu);
-    for (int y = 0; y < 200; ++y)
-        for (int x = 0; x < 320; ++x) {
-            const int c = screen_pixel(picture, x, y);
-            if (colour_of[c] == 0xFFFFFFFFu) colour_of[c] = img.at(x, y);
-            EXPECT_EQ(colour_of[c], img.at(x, y)) << "pixel " << x << "," << y;
-            if (colour_of[c] != img.at(x, y)) return {};
-        }
-    return colour_of;
-}
-
 struct TitleCase {
     const char* name;
     bool ega;
 };
+
+// Test lists show a case by its name.
+void PrintTo(const TitleCase& c, std::ostream* os) { *os << c.name; }
 
 class TitleHost : public ::testing::TestWithParam<TitleCase> {};
 
@@ -53,7 +36,7 @@ TEST_P(TitleHost, LeavesMode4WithTheLoadingPicture) {
     ASSERT_EQ(img.width, 320);  // 320 by 200: graphics, not 80-column text
     ASSERT_EQ(img.height, 200);
     std::vector<std::uint32_t> c = colours_showing(img, cga_loading_picture);
-    ASSERT_EQ(c.size(), 4u);
+    ASSERT_EQ(c.size(), 4u) << "the screen does not show the loading picture";
     // Black, cyan, red, light grey: the CGA colour set, and the menu palette
     // on the EGA card loads the same four.
     EXPECT_EQ(c[0], 0x000000u);
@@ -63,8 +46,7 @@ TEST_P(TitleHost, LeavesMode4WithTheLoadingPicture) {
     EXPECT_EQ(c[3] >> 16, c[3] & 0xFF);  // grey
 }
 
-INSTANTIATE_TEST_SUITE_P(Adapters, TitleHost, ::testing::Values(TitleCase{"Cga", false}, TitleCase{"Ega", true}),
-                         [](const ::testing::TestParamInfo<TitleCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Adapters, TitleHost, ::testing::Values(TitleCase{"Cga", false}, TitleCase{"Ega", true}));
 
 TEST(Title, ShortPictureFileLeavesTheRestBlack) {
     Folder c;

@@ -1,10 +1,13 @@
 // The out-of-window view in flights through the real key path: the horizon
-// tilting with the bank, mountain A of the lattice cell round the home base
-// ahead of the pad when the jet faces east, and a low hover eastwards into
-// it: the collision warning, then the end of the flight. Pass numbers count
-// from the first pass of the flight.
+// tilting with the bank; the two mountains of the lattice cell round the home
+// base, east of the pad: seen from the pad, from above and from the east,
+// gone when the jet crosses into the next cell heading away and back when it
+// turns round; and flights into them (a low hover and a trimmed dive into A,
+// a slow sink onto B): the collision warning, then the end of the flight.
+// Pass numbers count from the first pass of the flight.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "support/test_support.h"
@@ -66,25 +69,26 @@ const std::string kRoundAndBackWest = kEastOverMountainA +
 // nose drops to a shallow dive (about 15 degrees); a tap of the pull key
 // every 8 passes trims it there while the speed grows, down into mountain A.
 std::string dive_east_into_mountain_a() {
-    std::string keys =
-        "p15 3 down\n"
-        "p17 3 up\n"
-        "p18 Period down\n"
-        "p137 Period up\n"
-        "p140 P down\n"
-        "p197 P up\n"
-        "p240 Quote down\n"
-        "p252 Quote up\n"
-        "p300 U down\n"
-        "p302 U up\n"
-        "p320 5 down\n"
-        "p322 5 up\n";
+    std::string keys = kEastIntoMountainA +
+                       "p300 U down\n"
+                       "p302 U up\n"
+                       "p320 5 down\n"
+                       "p322 5 up\n";
     for (int p = 323; p <= 451; p += 8) {
         keys += "p" + std::to_string(p) + " Slash down\n";
         keys += "p" + std::to_string(p + 1) + " Slash up\n";
     }
     return keys;
 }
+
+// Over the mountains as above; the nose back to level near x 0xCC00, north of
+// mountain B's apex: the hover speed runs down to 1; then the throttle back to
+// 0x80, a slow sink over the narrow north end of B's footprint.
+const std::string kSinkOntoMountainB = kEastOverMountainA +
+                                       "p1020 Slash down\n"
+                                       "p1030 Slash up\n"
+                                       "p1060 O down\n"
+                                       "p1090 O up\n";
 
 vrk_test::RunResult run_to(const std::string& keys, long long pass, bool shot = false) {
     vrk_test::RunOptions o;
@@ -104,6 +108,9 @@ struct BankCase {
     std::uint32_t left;   // colour of the view's left side, above and below the centre
     std::uint32_t right;  // and of its right side
 };
+
+// Test lists show a case by its name.
+void PrintTo(const BankCase& c, std::ostream* os) { *os << c.name; }
 
 class ViewFlightBank : public ::testing::TestWithParam<BankCase> {};
 
@@ -126,8 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // About 32 degrees left wing down: the horizon rises to the left.
         BankCase{"Left", "p250 Z down\np255 Z up\n", 5760, kGround, kSky},
-        BankCase{"Right", "p250 X down\np255 X up\n", 0x10000 - 5760, kSky, kGround}),
-    [](const ::testing::TestParamInfo<BankCase>& i) { return std::string(i.param.name); });
+        BankCase{"Right", "p250 X down\np255 X up\n", 0x10000 - 5760, kSky, kGround}));
 
 TEST(ViewFlight, LevelHoverSplitsSkyAndGroundAtTheCentreLine) {
     const vrk_test::RunResult r = run_to(kHover, 258, true);
@@ -261,6 +267,31 @@ TEST(ViewFlight, TrimmedDiveEastInForwardFlightEndsInMountainA) {
     EXPECT_GT(hit.value("altitude"), 64);  // into the mountain, not the ground
     EXPECT_EQ(hit.value("on_ground"), 0);
     EXPECT_LT(hit.value("x"), kMountainAEast);
+}
+
+TEST(ViewFlight, SinkingOverMountainBWarnsBelowItsApexThenHitsIt) {
+    constexpr long long kMountainBWest = 0xB800;
+    constexpr long long kMountainBEast = 0xE800;
+    const vrk_test::RunResult above = run_to(kSinkOntoMountainB, 1100);
+    EXPECT_EQ(above.value("end_reason"), 0);
+    EXPECT_GE(above.value("altitude"), 1536);
+    EXPECT_GE(above.value("x"), kMountainBWest);
+    EXPECT_EQ(above.value("msg_collision"), 0);
+    EXPECT_LE(above.value("speed"), 1);
+
+    const vrk_test::RunResult below = run_to(kSinkOntoMountainB, 1120);
+    EXPECT_EQ(below.value("end_reason"), 0);
+    EXPECT_LT(below.value("altitude"), 1536);
+    EXPECT_GT(below.value("msg_collision"), 0);
+
+    const vrk_test::RunResult hit = run_to(kSinkOntoMountainB, 1500);
+    EXPECT_EQ(hit.value("end_reason"), 10);
+    EXPECT_LT(hit.value("passes"), 1500);
+    EXPECT_GT(hit.value("altitude"), 64);
+    EXPECT_EQ(hit.value("on_ground"), 0);
+    EXPECT_GE(hit.value("x"), kMountainBWest);
+    EXPECT_LT(hit.value("x"), kMountainBEast);
+    EXPECT_EQ(hit.value("z"), 0x9000);
 }
 
 }  // namespace

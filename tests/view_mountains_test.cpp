@@ -74,6 +74,19 @@ TEST_F(ViewTest, FaceOrderEqualKeysKeepOrder) {
     EXPECT_EQ(gs.view.face_order[2], 0);
 }
 
+TEST_F(ViewTest, FaceOrderKeyHalvesTheSumOfTwoMagnitudes) {
+    // Depths 1001, 1000, 1001: only edge 3-1 sums to an even 2002, so face c
+    // has the one key of 1101 (the others 1100) and is drawn first.
+    auto& p = gs.view.mountain_camera_points;
+    for (auto& c : p) c = CameraPoint{{100, 0}, {1000, 0}, {0, 0}};
+    p[1].depth.mag = 1001;
+    p[3].depth.mag = 1001;
+    mountain_faces_order();
+    EXPECT_EQ(gs.view.face_order[0], 2);
+    EXPECT_EQ(gs.view.face_order[1], 0);
+    EXPECT_EQ(gs.view.face_order[2], 1);
+}
+
 struct HitCase {
     const char* name;
     bool mirrored;

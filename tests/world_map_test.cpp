@@ -117,8 +117,13 @@ TEST_F(WorldMap, EnteringABlockClearsTheMapAndLoadsItsState) {
     obj(21).state = 0;
     w().recon_grid[1] = 1;
     for (MapTrailPoint& p : w().world_area.map_trail) p = MapTrailPoint{10, 10};
+    gs.display.map_cursor = MapCursor{10, 10};
+    map_plot_or3();
     jet_at(centre_x(1) + 4096, centre_z(0), 500);
     map_block_track();
+    EXPECT_EQ(map_pixel(10, 10), 0);   // the window was cleared
+    EXPECT_EQ(map_pixel(128, 32), 3);  // its centre dot
+    EXPECT_EQ(map_pixel(0, 0), 3);     // the cleared trail's points
     EXPECT_EQ(w().current_block.x, 1);
     EXPECT_EQ(w().block_msg_timer, 15);
     EXPECT_EQ(w().map_cleared, 1);
@@ -212,6 +217,39 @@ TEST_F(WorldMap, TickAlternatesItsHalvesAndSkipsWhileBlanked) {
     EXPECT_EQ(w().tank_turn, 37);
     EXPECT_EQ(obj(37).x, x37);
     EXPECT_EQ(w().map_cleared, 0);
+}
+
+TEST_F(WorldMap, MissileAndFighterDotsBlinkByXor) {
+    map_black();
+    // Record 13 at cell (8, 4), record 14 at cell (20, 4), fighter 15 at (30, 10).
+    obj(13).x = 8 * 1024;
+    obj(13).z = 4 * 1024;
+    obj(14).x = 20 * 1024;
+    obj(14).z = 4 * 1024;
+    obj(15).x = 30 * 1024;
+    obj(15).z = 10 * 1024;
+    obj(16).x = obj(17).x = 0x100000;  // other blocks
+    w().threat_state.enemy_missile_life = 0;
+    gs.view.lock_view_state.player_missile_life = 0;
+    map_missiles_plot();
+    EXPECT_EQ(map_pixel(16, 59), 0);
+    EXPECT_EQ(map_pixel(40, 59), 0);
+    w().threat_state.enemy_missile_life = 0xFF;
+    gs.view.lock_view_state.player_missile_life = 5;
+    map_missiles_plot();
+    map_fighters_plot();
+    EXPECT_EQ(map_pixel(16, 59), 1);
+    EXPECT_EQ(map_pixel(40, 59), 1);
+    EXPECT_EQ(map_pixel(60, 53), 2);
+    map_missiles_plot();
+    map_fighters_plot();
+    EXPECT_EQ(map_pixel(16, 59), 0);
+    EXPECT_EQ(map_pixel(40, 59), 0);
+    EXPECT_EQ(map_pixel(60, 53), 0);
+    // A missile in another block leaves the map alone.
+    obj(13).x += 0x20000;
+    map_missiles_plot();
+    EXPECT_EQ(map_pixel(16, 59), 0);
 }
 
 TEST_F(WorldMap, SupplyPointBlinksOnlyInItsBlock) {

@@ -69,4 +69,26 @@ TEST(WorldUpkeepHeadless, TanksAtTheBaseShootDownAJetThatIsNotServed) {
     EXPECT_EQ(r.value("ground_fire_rounds"), 5);
 }
 
+TEST(WorldUpkeepHeadless, FightersBehindAClimbingJetAttackAndFire) {
+    // Lift off, fly away north and keep climbing into the air war: the
+    // fighters circling over the home block end up behind the jet, engage,
+    // and the shared count-down lets one of them fire.
+    vrk_test::RunOptions o;
+    o.keys = "p15 3 down\np17 3 up\np18 P down\np82 P up\np200 Quote down\np220 Quote up\n"
+             "p260 5 tap\np262 Slash down\np276 Slash up\n";
+    o.stop_pass = 900;
+    const vrk_test::RunResult r = vrk_test::run_headless(o);
+    ASSERT_EQ(r.exit_status, 0) << r.stderr_text;
+    EXPECT_GT(r.value("altitude"), 10000);
+    int engaged = 0;
+    long long missiles = 0;
+    for (int i = 0; i < 3; ++i) {
+        const std::string f = "fighter" + std::to_string(i) + "_";
+        engaged += r.value(f + "state") == 0xFF;
+        missiles += r.value(f + "missiles");
+    }
+    EXPECT_GT(engaged, 0);
+    EXPECT_EQ(missiles, 5);
+}
+
 }  // namespace

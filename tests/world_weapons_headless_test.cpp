@@ -11,7 +11,7 @@
 namespace {
 
 const char* kScript =
-    "p15 P down\n"  // throttle off idle: the brakes hold the jet still
+    "p15 P down\n"  // a little throttle, too little to roll the jet
     "p18 P up\n"
     "p30 C tap\n"
     "p32 I tap\n"
@@ -73,6 +73,89 @@ TEST(WeaponsHeadless, GroundCallBringsSupplyPointOneAndReArms) {
     EXPECT_EQ(arrived.value("flare_count"), 9);
     EXPECT_EQ(arrived.value("bombs"), 3);
     EXPECT_EQ(arrived.value("missiles"), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// A vertical lift-off from the home pad, bomb mode on in the hover and one
+// bomb released above the pad.
+const char* kBombScript =
+    "p15 3 down\n"  // nozzles to 90
+    "p17 3 up\n"
+    "p18 P down\n"  // full throttle
+    "p82 P up\n"
+    "p130 7 tap\n"
+    "p135 Space tap\n";
+
+vrk_test::RunResult bomb_run_to(long long pass) {
+    vrk_test::RunOptions o;
+    o.keys = kBombScript;
+    o.stop_pass = pass;
+    vrk_test::RunResult r = vrk_test::run_headless(o);
+    EXPECT_EQ(r.exit_status, 0) << r.stderr_text;
+    EXPECT_EQ(r.value("end_reason"), 0);
+    EXPECT_GT(r.value("altitude"), 500);
+    return r;
+}
+
+TEST(WeaponsHeadless, BombFallsExplodesAndMissesOverTheHomePad) {
+    struct Frame { long long pass, bombs, fall, explosion; };
+    const Frame frames[] = {
+        {134, 3, 0, 0}, {135, 2, 23, 0}, {155, 2, 3, 8}, {156, 2, 3, 7}, {164, 2, 0, 0},
+    };
+    for (const Frame& f : frames) {
+        SCOPED_TRACE(f.pass);
+        const vrk_test::RunResult r = bomb_run_to(f.pass);
+        EXPECT_EQ(r.value("bomb_mode"), 1);
+        EXPECT_EQ(r.value("bomb_sight_valid"), 1);
+        EXPECT_EQ(r.value("bombs"), f.bombs);
+        EXPECT_EQ(r.value("bomb_fall_counter"), f.fall);
+        EXPECT_EQ(r.value("explosion_countdown"), f.explosion);
+        EXPECT_EQ(r.value("msg_miss"), f.pass < 163 ? 0 : 13);  // the impact in pass 163
+        EXPECT_EQ(r.value("kills_tanks"), 0);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Supply points called in the hover above the home pad: first the home
+// base's own (the jet is over it), then GS 2; key 8 turns the pointer off.
+const char* kPointerScript =
+    "p15 3 down\n"
+    "p17 3 up\n"
+    "p18 P down\n"
+    "p82 P up\n"
+    "p140 Q tap\n"
+    "p150 E tap\n"
+    "p160 8 tap\n";
+
+TEST(WeaponsHeadless, AirborneCallsSteerThePointerAndShowOverGs) {
+    struct Frame { long long pass, request, pointer_on, index; bool over; };
+    const Frame frames[] = {
+        {139, 10, 0, 0, false}, {140, 10, 1, 0, false}, {141, 10, 1, 0, true}, {149, 10, 1, 0, true},
+        {151, 12, 1, 2, false}, {160, 12, 0, 2, false},
+    };
+    for (const Frame& f : frames) {
+        SCOPED_TRACE(f.pass);
+        vrk_test::RunOptions o;
+        o.keys = kPointerScript;
+        o.stop_pass = f.pass;
+        const vrk_test::RunResult r = vrk_test::run_headless(o);
+        EXPECT_EQ(r.exit_status, 0) << r.stderr_text;
+        EXPECT_EQ(r.value("on_ground"), 0);
+        EXPECT_EQ(r.value("gs_request"), f.request);
+        EXPECT_EQ(r.value("gs_pointer_on"), f.pointer_on);
+        EXPECT_EQ(r.value("gs_pointer_index"), f.index);
+        if (f.over) {
+            EXPECT_GE(r.value("msg_over_gs"), 14);
+        } else {
+            EXPECT_EQ(r.value("msg_over_gs"), 0);
+        }
+    }
 }
 
 }  // namespace

@@ -28,9 +28,9 @@ void sam_launch_check() {
     const std::uint16_t range = static_cast<std::uint16_t>(3 * altitude);
     WorldObject* objects = gs.world.world_area.world_objects;
     for (int i = kFirstSam; i <= kLastSam; ++i) {
+        t.sam_index = static_cast<std::uint16_t>(i);
         const CameraVector& v = gs.view.camera_table[i];
         if (v.depth_sign == kOutOfRange || v.depth > range || v.horizontal > range) continue;
-        t.sam_index = static_cast<std::uint16_t>(i);
         if (--t.sam_search_delay != 0) continue;
         t.enemy_radar_timer = 15;
         if (--t.sam_launch_delay != 0) {

@@ -63,4 +63,20 @@ void world_report(ReportLines& out) {
     }
     out.emplace_back("sam21_x", w.world_area.world_objects[21].x);
     out.emplace_back("sam21_z", w.world_area.world_objects[21].z);
+    // SAM launches, the enemy missile, the incoming attack, the player's missile
+    const ThreatState& t = w.threat_state;
+    out.emplace_back("sam_search_delay", t.sam_search_delay);
+    out.emplace_back("sam_launch_delay", t.sam_launch_delay);
+    out.emplace_back("enemy_radar_timer", t.enemy_radar_timer);
+    out.emplace_back("enemy_missile_life", t.enemy_missile_life);
+    out.emplace_back("enemy_missile_type", t.enemy_missile_type);
+    out.emplace_back("missile_alert_timer", t.missile_alert_timer);
+    out.emplace_back("missile_decoyed", t.missile_decoyed);
+    out.emplace_back("incoming_attack_countdown", w.incoming_attack_countdown);
+    const LockViewState& L = gs.view.lock_view_state;
+    out.emplace_back("incoming_missile_step", L.incoming_missile_step);
+    out.emplace_back("incoming_missile_x", L.incoming_missile_x);
+    out.emplace_back("launch_animation_step", L.launch_animation_step);
+    out.emplace_back("player_missile_life", L.player_missile_life);
+    out.emplace_back("lock_target", L.lock_target);
 }

@@ -1,6 +1,7 @@
 // A simulated PC for tests that call the game's routines directly: the CGA
 // build's machine, unthrottled, attached as the game's machine, with the data
-// segment zeroed and, when asked, the back-end's load-time data in place.
+// segment zeroed but for the menu choice of a COMBAT flight at PILOT and, when
+// asked, the back-end's load-time data in place.
 //
 //   vrk_test::GameMachine m_;
 //   void SetUp() override { m_.start(vrk_test::with_display_data()); }
@@ -17,6 +18,7 @@
 #include "core/game_state.h"
 #include "core/pc_access.h"
 #include "display_cga/display.h"
+#include "frontend/frontend.h"
 #include "platform/machine.h"
 
 namespace vrk_test {
@@ -49,11 +51,18 @@ public:
         pc::Machine::Config cfg;
         cfg.adapter = o.adapter;
         cfg.min_timed_section_ns = 0;
+        cfg.compute_costs = false;
         cfg.drive_c = o.drive_c;
         cfg.joystick_connected = o.joystick_connected;
         m_ = std::make_unique<pc::Machine>(cfg);
         machine_attach(m_.get());
         std::memset(&data_segment, 0, sizeof data_segment);
+        // A COMBAT flight is chosen (skill PILOT), as the start menus leave it,
+        // so that new_flight_setup sets up a flight without a menu of its own.
+        gs.frontend.game_options.simulation_type = 3;
+        gs.frontend.game_options.menu_cursor = 3;
+        gs.frontend.game_options.mission_number = 6;
+        aces_table_start_values();  // the built-in aces table, as at program start
         if (o.display_data) display_data_load();
     }
     void stop() {

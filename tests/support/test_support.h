@@ -11,6 +11,7 @@
 //   o.sound_log = true;                 // speaker change log
 //   o.extra_args = {"--ega"};           // any further vrk-cga options
 //   o.prepare = [](const std::string& dir) { /* put files in the game folder */ };
+//   o.menu = "COMBAT PRACTICE ACE";     // the start menus' choice (below)
 //   vrk_test::RunResult r = vrk_test::run_headless(o);
 //   EXPECT_EQ(r.exit_status, 0) << r.stderr_text;
 //   EXPECT_EQ(r.value("in_menus"), 1);
@@ -25,6 +26,20 @@
 //
 // By default a run passes --speed max (fast, no minimum frame time); set
 // RunOptions::speed_max = false for the original pacing (still never sleeps).
+//
+// The program starts in the start menus. Unless RunOptions::menu is empty, a
+// run of vrk-cga (exe left empty; also through its start-up programs with
+// --run, which reach the menus within the prelude's first events) gets a
+// menu prelude: key events at the first simulated milliseconds, added after
+// the script's own lines (its line numbers stay), that choose the kind of
+// flight and the skill in the two menus and start the flight, so `p<N>`
+// counts from the flight's first frame. RunOptions::menu is "<KIND> <SKILL>"
+// with KIND one of MISSION, SHOW DEMO, PRODUCE DEMO, COMBAT, COMBAT PRACTICE,
+// PRACTICE and SKILL one of PILOT, COMMANDER, ACE; after MISSION a row number
+// 0..6 may follow ("MISSION PILOT 3"), which chooses that row of the mission
+// list. The prelude ends by kMenuPreludeEndMs (menu_prelude_end_ms() for the
+// longer mission form); a bad menu text fails the run (exit_status -1, the
+// reason in stderr_text).
 //
 // VRK_CGA_EXE (the vrk-cga executable) and VRK_SOURCE_DIR (the source tree)
 // are defined for every test by the build.
@@ -56,7 +71,15 @@ struct RunOptions {
     // Called with the game folder (already created, still empty) before the
     // run, e.g. to place slot files or saved games.
     std::function<void(const std::string& game_dir)> prepare;
+    std::string menu = "COMBAT PILOT";  // the start menus' choice; empty: no prelude
 };
+
+// The key script events that make the menu choice `menu` (see above), or
+// false with a reason when the text names no choice.
+bool menu_prelude(const std::string& menu, std::string& script, std::string& error);
+// Simulated milliseconds by which the prelude of `menu` has started the flight.
+long long menu_prelude_end_ms(const std::string& menu);
+inline constexpr long long kMenuPreludeEndMs = 1000;
 
 struct TempDir;  // removes its folder when destroyed
 

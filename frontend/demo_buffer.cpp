@@ -1,0 +1,3 @@
+#include "frontend/demo_buffer.h"
+
+DemoBuffer demo_buffer{};

@@ -1,0 +1,58 @@
+// Saving a recorded demo into a demo slot file and reading one back into
+// the record area for a SHOW DEMO flight.
+#include "core/core.h"
+#include "display_cga/display.h"
+#include "frontend/demo_buffer.h"
+#include "frontend/frontend.h"
+#include "frontend/slot_files.h"
+
+namespace {
+
+const char* demo_entry(int slot) {
+    return reinterpret_cast<const char*>(gs.frontend.demo_slot_names.names[slot]);
+}
+
+}  // namespace
+
+void demo_save() {
+    speaker_off();
+    if constexpr (kCgaBuild) menu_palette_if_ega();
+    key_handler_restore();
+    if (demo_list_read()) {
+        key_handler_install();
+        const int slot = demo_save_menu();
+        if (slot == kSlotCancelled) return;  // the debrief or the quit follows
+        key_handler_restore();
+        const char* name = demo_entry(slot);
+        if (slot_name_valid(gs.frontend.demo_slot_names.names[slot]) && file_create(name)) {
+            file_write_block(demo_buffer.records, kDemoAreaBytes);
+            file_close(gs.frontend.file_handle);
+            demo_list_write();
+        }
+    }
+    key_handler_install();
+}
+
+void demo_load() {
+    if constexpr (kCgaBuild) menu_palette_if_ega();
+    speaker_off();
+    key_handler_restore();
+    if (demo_list_read()) {
+        key_handler_install();
+        const int slot = demo_load_menu();
+        if (slot != kSlotCancelled) {
+            key_handler_restore();
+            const char* name = demo_entry(slot);
+            if (slot_name_valid(gs.frontend.demo_slot_names.names[slot]) && file_open(name, kOpenMode)) {
+                const std::uint16_t handle = gs.frontend.file_handle;
+                file_read_block(demo_buffer.records, kDemoAreaBytes);
+                file_close(handle);
+            }
+            key_handler_install();
+        }
+    } else {
+        key_handler_install();
+    }
+    if constexpr (kCgaBuild) flight_palette_if_ega();
+    cockpit_picture_show();
+}

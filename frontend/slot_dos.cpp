@@ -1,0 +1,78 @@
+// The DOS file calls of the slot files: open, create, read, write and close
+// through file handles, with the bytes passing through a transfer area in
+// the game program's memory.
+#include <cstring>
+
+#include "core/pc_access.h"
+#include "frontend/slot_files.h"
+
+namespace {
+
+// The name goes to DOS as it stands, blanks included.
+void name_put(const char* name) {
+    std::uint8_t* ram = machine().ram();
+    const std::uint32_t at = pc::linear(kFileNameSeg, 0);
+    std::size_t i = 0;
+    for (; i < 127 && name[i] != 0; ++i) ram[at + i] = static_cast<std::uint8_t>(name[i]);
+    ram[at + i] = 0;
+}
+
+bool open_or_create(std::uint16_t ax, const char* name) {
+    name_put(name);
+    pc::Regs r;
+    r.ax = ax;
+    r.cx = 0;  // normal attributes (create)
+    r.ds = kFileNameSeg;
+    r.dx = 0;
+    machine().int86(0x21, r);
+    if (r.carry) return false;
+    gs.frontend.file_handle = r.ax;
+    return true;
+}
+
+std::uint16_t transfer(std::uint8_t function, std::uint16_t count) {
+    pc::Regs r;
+    r.ax = static_cast<std::uint16_t>(function << 8);
+    r.bx = gs.frontend.file_handle;
+    r.cx = count;
+    r.ds = kFileBufferSeg;
+    r.dx = 0;
+    machine().int86(0x21, r);
+    return r.carry ? 0 : r.ax;
+}
+
+}  // namespace
+
+bool slot_name_valid(const std::uint8_t* name) {
+    bool letter = false;
+    for (int i = 0; i < 8; ++i) {
+        const std::uint8_t c = name[i];
+        if (c >= 'A' && c <= 'Z') letter = true;
+        else if (c != ' ') return false;
+    }
+    return letter && std::memcmp(name + 8, ".DAT", 5) == 0;
+}
+
+bool file_open(const char* name, std::uint8_t mode) {
+    return open_or_create(static_cast<std::uint16_t>(0x3D00 | mode), name);
+}
+
+bool file_create(const char* name) { return open_or_create(0x3C00, name); }
+
+void file_close(std::uint16_t handle) {
+    pc::Regs r;
+    r.ax = 0x3E00;
+    r.bx = handle;
+    machine().int86(0x21, r);
+}
+
+std::uint16_t file_write_block(const void* from, std::uint16_t count) {
+    std::memcpy(machine().ram() + pc::linear(kFileBufferSeg, 0), from, count);
+    return transfer(0x40, count);
+}
+
+std::uint16_t file_read_block(void* to, std::uint16_t count) {
+    const std::uint16_t n = transfer(0x3F, count);
+    std::memcpy(to, machine().ram() + pc::linear(kFileBufferSeg, 0), n);
+    return n;
+}

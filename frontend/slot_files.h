@@ -1,0 +1,57 @@
+// Slot files and their screens: the DOS file helpers, the two slot lists and
+// the four slot screens with the name editor.
+#pragma once
+
+#include <cstdint>
+
+#include "core/game_state.h"
+
+// --- DOS file work (frontend/slot_dos.cpp) -----------------------------------
+// The transfer area in the game program's own memory through which every
+// DOS read and write passes, and the place of the name handed to DOS.
+inline constexpr std::uint16_t kFileBufferSeg = 0x4000;  // 64 KB
+inline constexpr std::uint16_t kFileNameSeg = 0x5000;
+
+// A slot file name as the game makes it: an 8-character stem of capitals
+// and blanks (not all blank), ".DAT" and the terminating 0. Any other name
+// (a damaged list file) is never handed to DOS.
+bool slot_name_valid(const std::uint8_t* name);
+
+inline constexpr std::uint8_t kOpenMode = kCgaBuild ? 2 : 0;  // read and write / read only
+// Open or create a file; on success file_handle holds its handle.
+bool file_open(const char* name, std::uint8_t mode);
+bool file_create(const char* name);
+void file_close(std::uint16_t handle);
+// One DOS write or read of `count` bytes with file_handle; the bytes moved.
+std::uint16_t file_write_block(const void* from, std::uint16_t count);
+std::uint16_t file_read_block(void* to, std::uint16_t count);
+
+// --- slot lists (frontend/slot_lists.cpp) --------------------------------------
+bool save_list_read();
+bool demo_list_read();
+void save_list_write();
+void demo_list_write();
+
+// --- slot screens (frontend/slot_screens.cpp, frontend/slot_name_edit.cpp) -------
+inline constexpr int kSlotCancelled = -1;
+inline constexpr std::uint16_t kSlotFirstLine = 80;
+inline constexpr std::uint16_t kSlotNumberColumn = 32;
+inline constexpr std::uint16_t kSlotNameColumn = 35;
+inline constexpr std::uint16_t kSlotFirstLetterX = 288;  // half-pixels: byte column 36
+inline constexpr std::uint16_t kSlotLastLetterX = 344;   // byte column 43
+
+// Each returns the chosen slot (0..4) or kSlotCancelled.
+int game_save_menu();
+int demo_save_menu();
+int game_load_menu();
+int demo_load_menu();
+void game_slots_draw();
+void demo_slots_draw();
+int game_slot_choose();
+int demo_slot_choose();
+bool slot_name_edit(SlotList& list, int slot);  // true: confirmed with Enter
+void slot_cursor_toggle(std::uint16_t x, std::uint16_t line);
+void slot_letter_redraw(std::uint8_t letter);
+void prompt_save_draw();
+void prompt_load_draw();
+void prompt_edit_draw();

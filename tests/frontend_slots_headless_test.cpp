@@ -1,0 +1,245 @@
+// Saving and loading games and recording and replaying demos through the
+// real program: Ctrl+S and Ctrl+L in flight, PRODUCE DEMO and SHOW DEMO.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "core/game_state.h"
+#include "support/test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using vrk_test::RunOptions;
+using vrk_test::RunResult;
+using vrk_test::run_headless;
+
+std::string builtin_list(const char* name) {
+    std::string s;
+    for (int i = 0; i < 5; ++i) s += std::string(name) + '\0';
+    return s;
+}
+
+void put_file(const std::string& dir, const std::string& name, const std::string& bytes) {
+    vrk_test::write_text(dir + "/" + name, bytes);
+}
+
+std::string as_string(const std::vector<std::uint8_t>& v) { return std::string(v.begin(), v.end()); }
+
+// Simulated milliseconds at the start of pass n of a flight with this menu
+// choice: the slot screens hold the program still, so their keys are placed
+// by time after it.
+long long ms_at_pass(long long n, const std::string& menu = "COMBAT PILOT") {
+    RunOptions o;
+    o.menu = menu;
+    o.stop_pass = n;
+    const RunResult r = run_headless(o);
+    EXPECT_EQ(r.exit_status, 0) << r.stderr_text;
+    return r.value("sim_ms");
+}
+
+std::string at(long long ms, const std::string& event) { return "t" + std::to_string(ms) + " " + event + "\n"; }
+
+template <typename T>
+T block_of(const std::vector<std::uint8_t>& image, std::size_t offset) {
+    T v;
+    EXPECT_GE(image.size(), offset + sizeof v);
+    std::memcpy(&v, image.data() + offset, sizeof v);
+    return v;
+}
+
+// Ctrl+S at pass 5; in the save screen: Enter on slot 1, Enter in the editor.
+std::string save_keys(long long t5) {
+    return "p5 Ctrl down\np5 S down\n" + at(t5 + 300, "S up") + at(t5 + 300, "Ctrl up") +
+           at(t5 + 500, "Enter tap") + at(t5 + 900, "Enter tap");
+}
+
+TEST(FrontendSlotsHeadless, SaveWritesTheImageAndFlightGoesOn) {
+    const long long t5 = ms_at_pass(5);
+    RunOptions o;
+    o.prepare = [](const std::string& d) { put_file(d, "SAVELIST.DAT", builtin_list("GAME    .DAT")); };
+    o.keys = save_keys(t5);
+    o.stop_pass = 20;
+    o.dump = true;
+    const RunResult r = run_headless(o);
+    ASSERT_EQ(r.exit_status, 0) << r.stderr_text;
+    EXPECT_EQ(r.value("passes"), 20);
+    EXPECT_EQ(r.value("end_reason"), 0);
+    const std::vector<std::uint8_t> img = vrk_test::read_file_bytes(r.game_dir + "/GAME.DAT");
+    ASSERT_EQ(img.size(), 65535u);
+    // The image holds the handle of its own file and the frame of the save.
+    EXPECT_GE(block_of<std::uint16_t>(img, offsetof(GameState, frontend.file_handle)), 5);
+    EXPECT_EQ(block_of<std::uint16_t>(img, offsetof(GameState, core.frame_counter)), 5);
+    EXPECT_EQ(as_string(vrk_test::read_file_bytes(r.game_dir + "/SAVELIST.DAT")), builtin_list("GAME    .DAT"));
+}
+
+TEST(FrontendSlotsHeadless, LoadBringsTheSavedFlightBack) {
+    // First a save at pass 5 ...
+    const long long t5 = ms_at_pass(5);
+    RunOptions s;
+    s.prepare = [](const std::string& d) { put_file(d, "SAVELIST.DAT", builtin_list("GAME    .DAT")); };
+    s.keys = save_keys(t5);
+    s.stop_pass = 6;
+    s.dump = true;
+    const RunResult saved = run_headless(s);
+    ASSERT_EQ(saved.exit_status, 0) << saved.stderr_text;
+    const std::string image = as_string(vrk_test::read_file_bytes(saved.game_dir + "/GAME.DAT"));
+    ASSERT_EQ(image.size(), 65535u);
+
+    // ... then another flight with the throttle up, loaded from slot 3 (the
+    // same file) at pass 30, stopped at the next pass.
+    const long long t30 = ms_at_pass(30);
+    RunOptions l;
+    l.prepare = [&](const std::string& d) {
+        put_file(d, "SAVELIST.DAT", builtin_list("GAME    .DAT"));
+        put_file(d, "GAME.DAT", image);
+    };
+    l.keys = "p2 P down\np20 P up\np30 Ctrl down\np30 L down\n" + at(t30 + 300, "L up") + at(t30 + 300, "Ctrl up") +
+             at(t30 + 500, "Slash tap") + at(t30 + 800, "Slash tap") + at(t30 + 1100, "Enter tap");
+    l.stop_pass = 31;
+    l.dump = true;
+    const RunResult r = run_headless(l);
+    ASSERT_EQ(r.exit_status, 0) << r.stderr_text;
+    const std::vector<std::uint8_t> dump = vrk_test::read_file_bytes(r.dump_path);
+    // One pass after the load is one pass after the save: the flight, the
+    // world and the aces table are the same.
+    const std::vector<std::uint8_t> img = vrk_test::read_file_bytes(saved.dump_path);
+    for (auto [off, size] : {std::pair{offsetof(GameState, flight), sizeof(FlightData)},
+                             std::pair{offsetof(GameState, world), sizeof(WorldData)},
+                             std::pair{offsetof(GameState, frontend.aces_table), sizeof(AcesTable)}}) {
+        ASSERT_GE(dump.size(), off + size);
+        EXPECT_EQ(std::memcmp(dump.data() + off, img.data() + off, size), 0) << off;
+    }
+    EXPECT_EQ(block_of<std::uint16_t>(dump, offsetof(GameState, core.frame_counter)),
+              block_of<std::uint16_t>(img, offsetof(GameState, core.frame_counter)));
+    EXPECT_EQ(block_of<std::uint16_t>(dump, offsetof(GameState, core.random_seed)),
+              block_of<std::uint16_t>(img, offsetof(GameState, core.random_seed)));
+}
+
+TEST(FrontendSlotsHeadless, WithoutTheListNothingHappens) {
+    RunOptions o;
+    // A folder in the list's place: the host leaves it, and DOS cannot open it.
+    o.prepare = [](const std::string& d) { std::filesystem::create_directory(d + "/SAVELIST.DAT"); };
+    o.keys = "p5 Ctrl down\np5 S down\np6 S up\np7 L down\np8 L up\np8 Ctrl up\n";
+    o.stop_pass = 15;
+    const RunResult r = run_headless(o);
+    ASSERT_EQ(r.exit_status, 0) << r.stderr_text;
+    EXPECT_EQ(r.value("passes"), 15);
+    EXPECT_EQ(r.value("end_reason"), 0);
+    EXPECT_FALSE(vrk_test::file_exists(r.game_dir + "/GAME.DAT"));
+    EXPECT_TRUE(std::filesystem::is_directory(r.game_dir + "/SAVELIST.DAT"));
+}
+
+TEST(FrontendSlotsHeadless, EscLeavesTheSaveScreenWithoutEjecting) {
+    const long long t5 = ms_at_pass(5);
+    RunOptions o;
+    o.prepare = [](const std::string& d) { put_file(d, "SAVELIST.DAT", builtin_list("GAME    .DAT")); };
+    o.keys = "p5 Ctrl down\np5 S down\n" + at(t5 + 300, "S up") + at(t5 + 300, "Ctrl up") +
+             at(t5 + 500, "Enter tap") + at(t5 + 700, "Quote tap") + at(t5 + 900, "Ctrl down") +
+             at(t5 + 950, "Q down") + at(t5 + 1100, "Q up") + at(t5 + 1100, "Ctrl up") + at(t5 + 1300, "Esc tap");
+    o.stop_pass = 12;
+    o.dump = true;
+    const RunResult r = run_headless(o);
+    ASSERT_EQ(r.exit_status, 0) << r.stderr_text;
+    EXPECT_EQ(r.value("passes"), 12);  // Ctrl+Q in the screen did not quit
+    EXPECT_EQ(r.value("end_reason"), 0);
+    EXPECT_FALSE(vrk_test::file_exists(r.game_dir + "/GAME.DAT"));
+    EXPECT_FALSE(vrk_test::file_exists(r.game_dir + "/HAME.DAT"));
+    // The edited letter stays in the list in memory only.
+    const std::vector<std::uint8_t> dump = vrk_test::read_file_bytes(r.dump_path);
+    ASSERT_GE(dump.size(), offsetof(GameState, frontend.game_slot_names) + 13);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(dump.data() + offsetof(GameState, frontend.game_slot_names))),
+              "HAME    .DAT");
+    EXPECT_EQ(as_string(vrk_test::read_file_bytes(r.game_dir + "/SAVELIST.DAT")), builtin_list("GAME    .DAT"));
+}
+
+}  // namespace
+
+namespace {
+
+const char kFlightKeys[] = "p2 P down\np6 Z down\np9 Z up\np10 Slash down\np14 Slash up\np18 L tap\np20 P up\n";
+
+TEST(FrontendDemoHeadless, RecordingThenPlaybackReproducesTheFlight) {
+    // The recorded flight: ejected at pass 25, the demo saved into slot 1.
+    const long long t26 = ms_at_pass(26, "PRODUCE DEMO PILOT");
+    RunOptions rec;
+    rec.menu = "PRODUCE DEMO PILOT";
+    rec.prepare = [](const std::string& d) { put_file(d, "DEMOLIST.DAT", builtin_list("DEMO    .DAT")); };
+    rec.keys = std::string(kFlightKeys) + "p25 Esc down\np26 Esc up\n" + at(t26 + 500, "Enter tap") + at(t26 + 900, "Enter tap");
+    rec.stop_ms = t26 + 2000;
+    const RunResult r = run_headless(rec);
+    ASSERT_EQ(r.exit_status, 0) << r.stderr_text;
+    EXPECT_EQ(r.value("end_reason"), 9);
+    const std::vector<std::uint8_t> demo = vrk_test::read_file_bytes(r.game_dir + "/DEMO.DAT");
+    ASSERT_EQ(demo.size(), 3000u);
+    // Records: frame, key, state; the L key is not among them; the end
+    // record (key 0x2C, state 0) follows the last, then zeros.
+    std::size_t n = 0;
+    int last_frame = 0;
+    for (; n + 5 <= demo.size(); n += 5) {
+        const int frame = demo[n] | (demo[n + 1] << 8), key = demo[n + 2] | (demo[n + 3] << 8);
+        if (key == 0x2C && demo[n + 4] == 0) break;
+        EXPECT_NE(key, 37);
+        EXPECT_GE(frame, last_frame);
+        last_frame = frame;
+    }
+    ASSERT_LT(n, demo.size());
+    EXPECT_EQ(n / 5, 8u);  // P, Z, Slash and Esc, each pressed and released
+    EXPECT_EQ(demo[n + 2], 0x2C);
+    for (std::size_t i = n + 5; i < demo.size(); ++i) ASSERT_EQ(demo[i], 0) << i;
+    EXPECT_EQ(demo[2], 24);  // P first
+    EXPECT_EQ(demo[4], 0xFF);
+
+    // The same flight recorded again up to pass 22, and played back to the
+    // same pass: the flight and the world are the same.
+    RunOptions rec22 = rec;
+    rec22.keys = kFlightKeys;
+    rec22.stop_ms = -1;
+    rec22.stop_pass = 22;
+    rec22.dump = true;
+    const RunResult a = run_headless(rec22);
+    RunOptions play;
+    play.menu = "SHOW DEMO PILOT";
+    play.prepare = [&](const std::string& d) {
+        put_file(d, "DEMOLIST.DAT", builtin_list("DEMO    .DAT"));
+        put_file(d, "DEMO.DAT", as_string(demo));
+    };
+    // Enter in the demo load screen chooses slot 1.
+    play.keys = at(vrk_test::kMenuPreludeEndMs + 200, "Enter down") + at(vrk_test::kMenuPreludeEndMs + 240, "Enter up");
+    play.stop_pass = 22;
+    play.dump = true;
+    const RunResult b = run_headless(play);
+    ASSERT_EQ(a.exit_status, 0) << a.stderr_text;
+    ASSERT_EQ(b.exit_status, 0) << b.stderr_text;
+    EXPECT_EQ(b.value("passes"), 22);
+    const std::vector<std::uint8_t> da = vrk_test::read_file_bytes(a.dump_path);
+    const std::vector<std::uint8_t> db = vrk_test::read_file_bytes(b.dump_path);
+    for (auto [off, size] : {std::pair{offsetof(GameState, flight), sizeof(FlightData)},
+                             std::pair{offsetof(GameState, world), sizeof(WorldData)}}) {
+        ASSERT_GE(da.size(), off + size);
+        ASSERT_GE(db.size(), off + size);
+        EXPECT_EQ(std::memcmp(da.data() + off, db.data() + off, size), 0) << off;
+    }
+    EXPECT_EQ(block_of<std::uint16_t>(da, offsetof(GameState, core.random_seed)),
+              block_of<std::uint16_t>(db, offsetof(GameState, core.random_seed)));
+    EXPECT_EQ(block_of<std::uint8_t>(db, offsetof(GameState, frontend.demo_playing)), 0xFF);
+    EXPECT_EQ(block_of<std::uint8_t>(da, offsetof(GameState, frontend.demo_recording)), 0xFF);
+}
+
+TEST(FrontendDemoHeadless, WithoutTheListTheRecordingIsNotStored) {
+    RunOptions o;
+    o.menu = "PRODUCE DEMO PILOT";
+    o.prepare = [](const std::string& d) { std::filesystem::create_directory(d + "/DEMOLIST.DAT"); };
+    o.keys = "p3 P down\np5 Esc tap\n";
+    o.stop_pass = 40;
+    const RunResult r = run_headless(o);
+    ASSERT_EQ(r.exit_status, 0) << r.stderr_text;
+    EXPECT_EQ(r.value("end_reason"), 9);
+    EXPECT_EQ(r.value("in_menus"), 1);  // at the debrief, no demo screen on the way
+    EXPECT_FALSE(vrk_test::file_exists(r.game_dir + "/DEMO.DAT"));
+}
+
+}  // namespace

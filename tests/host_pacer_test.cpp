@@ -1,0 +1,148 @@
+// Pacing the simulation by the sound device or by real time, with a clock
+// and a device that only count (nothing sleeps).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "host/pacer.h"
+
+namespace {
+
+constexpr int kRate = 48000;
+
+class FakeClock : public host::PaceClock {
+public:
+    double now_ms() override { return t; }
+    void sleep_ms(double ms) override {
+        t += std::max(ms, 0.0) + oversleep;
+        ++sleeps;
+    }
+    double t = 0;
+    double oversleep = 0;
+    int sleeps = 0;
+};
+
+// Plays continuously at the sample rate once started; `playing` false
+// stands for a device that has stopped taking sound.
+class FakeDevice : public host::SoundSink {
+public:
+    explicit FakeDevice(FakeClock& c) : clock_(c) {}
+    bool is_open() const override { return open; }
+    void close() override { open = false; }
+    void queue(const float*, std::size_t n, double start_ms) override {
+        play();
+        queued += static_cast<double>(n);
+        if (!started && queued * 1000 / kRate >= start_ms) started = true;
+        max_ms = std::max(max_ms, queued * 1000 / kRate);
+    }
+    double queued_ms() const override {
+        const_cast<FakeDevice*>(this)->play();
+        return queued * 1000 / kRate;
+    }
+    void play() {
+        double dt = clock_.t - last_;
+        last_ = clock_.t;
+        if (!started || !playing) return;
+        double want = dt * kRate / 1000;
+        if (want > queued + 1e-6 && queued_once) ++underruns;
+        queued = std::max(0.0, queued - want);
+        queued_once = true;
+    }
+
+    bool open = true;
+    bool started = false;
+    bool playing = true;
+    bool queued_once = false;
+    double queued = 0;
+    double max_ms = 0;
+    int underruns = 0;
+
+private:
+    FakeClock& clock_;
+    double last_ = 0;
+};
+
+struct Session {
+    FakeClock clock;
+    FakeDevice device{clock};
+    host::Pacer pacer{device, clock, kRate};
+    pc::Nanos sim = 0;
+    int services = 0;
+
+    // The machine's clock moves on by `ms` in steps of `step_ms` (one host
+    // hook call each); the work costs `work_ms` of host time per step.
+    void run(double ms, double step_ms = 1, double work_ms = 0.01) {
+        const auto end = sim + static_cast<pc::Nanos>(ms * pc::kMilli);
+        while (sim < end) {
+            sim += static_cast<pc::Nanos>(step_ms * pc::kMilli);
+            clock.t += work_ms;
+            pacer.step(sim, {}, [&] { ++services; });
+        }
+    }
+    double real_minus_sim() const { return clock.t - static_cast<double>(sim) / pc::kMilli; }
+};
+
+TEST(HostPacer, SoundDeviceSetsThePaceAndQueueStaysSmall) {
+    Session r;
+    r.run(10000);
+    EXPECT_NEAR(r.real_minus_sim(), -host::Pacer::kTargetMs, host::Pacer::kSlackMs + 1);
+    EXPECT_LE(r.device.max_ms, host::Pacer::kTargetMs + host::Pacer::kSlackMs + 0.1);
+    EXPECT_EQ(r.device.underruns, 0);
+    EXPECT_GT(r.services, 0);  // events and pictures are served while it waits
+}
+
+TEST(HostPacer, FrameTimeInOneJumpIsFedAsTheDeviceDrains) {
+    // A frame's minimum time passes in single jumps of the machine's clock.
+    struct Case {
+        double jump_ms;
+        double oversleep_ms;
+    };
+    for (Case c : {Case{55, 0}, Case{55, 8}, Case{250, 2}, Case{1000, 0}}) {
+        Session r;
+        r.clock.oversleep = c.oversleep_ms;
+        r.run(200);
+        for (int i = 0; i < 20; ++i) {
+            r.run(c.jump_ms, c.jump_ms);
+            EXPECT_LE(r.pacer.ahead_ms(), host::Pacer::kTargetMs + host::Pacer::kSlackMs + 0.1) << c.jump_ms;
+            r.run(5);
+        }
+        EXPECT_LE(r.device.max_ms, host::Pacer::kTargetMs + host::Pacer::kSlackMs + 0.1) << c.jump_ms;
+        EXPECT_GE(r.pacer.max_backlog_ms(), c.jump_ms - host::Pacer::kTargetMs - host::Pacer::kSlackMs - 1);
+        EXPECT_EQ(r.device.underruns, 0) << c.jump_ms << " " << c.oversleep_ms;
+        EXPECT_NEAR(r.real_minus_sim(), -host::Pacer::kTargetMs, host::Pacer::kSlackMs + c.oversleep_ms + 1);
+    }
+}
+
+TEST(HostPacer, DeviceThatStopsPlayingIsGivenUp) {
+    Session r;
+    r.run(1000);
+    r.device.playing = false;
+    r.run(1000);
+    EXPECT_TRUE(r.pacer.device_lost());
+    EXPECT_FALSE(r.device.open);
+    // From then on real time sets the pace.
+    const double lag = r.real_minus_sim();
+    r.run(5000);
+    EXPECT_NEAR(r.real_minus_sim(), lag, host::Pacer::kSlackMs + 1);
+}
+
+TEST(HostPacer, WithoutSoundRealTimeSetsThePace) {
+    Session r;
+    r.device.open = false;
+    r.run(5000);
+    EXPECT_NEAR(r.real_minus_sim(), 0, host::Pacer::kSlackMs + 1);
+    // A host stall longer than the allowed lag is let go, not raced through.
+    const double settled = r.real_minus_sim();
+    r.clock.t += 2000;
+    const int before = r.clock.sleeps;
+    r.run(1000);
+    EXPECT_NEAR(r.real_minus_sim(), settled + 2000, host::Pacer::kSlackMs + 1);
+    EXPECT_GT(r.clock.sleeps, before);  // it sleeps again at once
+    // A short stall is caught up.
+    const double settled2 = r.real_minus_sim();
+    r.clock.t += 100;
+    r.run(1000);
+    EXPECT_NEAR(r.real_minus_sim(), settled2, host::Pacer::kSlackMs + 1);
+}
+
+}  // namespace
