@@ -180,12 +180,13 @@ int run_headless(const HostOptions& opts, const BuildInfo& build, const std::str
     if (opts.joystick) m.set_joystick(true, opts.joy_x, opts.joy_y, opts.joy_buttons);
     HeadlessHooks hooks(opts, script, opts.sound_log.empty() ? nullptr : &log);
     m.set_host(&hooks);
-    RunEnd end = run_program(m, build);
+    std::string failed_file;
+    RunEnd end = run_program(m, build, &failed_file);
     m.set_host(nullptr);
     hooks.drain_speaker(m);
 
     if (end == RunEnd::load_failed) {
-        std::fprintf(stderr, "%s: cannot load %s from %s\n", build.host_name.c_str(), build.start_program.c_str(),
+        std::fprintf(stderr, "%s: cannot load %s from %s\n", build.host_name.c_str(), failed_file.c_str(),
                      dir.c_str());
         return 1;
     }

@@ -62,12 +62,17 @@ pc::Machine::Config machine_config(const HostOptions& opts, const BuildInfo& bui
     return c;
 }
 
-RunEnd run_program(pc::Machine& m, const BuildInfo& build) {
+RunEnd run_program(pc::Machine& m, const BuildInfo& build, std::string* failed_file) {
     for (const auto& [name, entry] : build.programs) m.add_program(name, entry);
+    auto run = [&](const std::string& file) {
+        if (m.exec(file)) return true;
+        if (failed_file) *failed_file = file;
+        return false;
+    };
     try {
-        if (!m.exec(build.start_program)) return RunEnd::load_failed;
+        if (!run(build.start_program)) return RunEnd::load_failed;
         for (const std::string& file : build.then_run)
-            if (!m.exec(file)) return RunEnd::load_failed;
+            if (!run(file)) return RunEnd::load_failed;
     } catch (const pc::RunStopped&) {
         return RunEnd::stopped;
     } catch (const pc::MachineReset&) {

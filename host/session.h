@@ -22,7 +22,8 @@ enum class RunEnd { stopped, reset, program_ended, load_failed };
 
 // Registers the build's programs and runs the start program (and those of
 // then_run after it) until the host stops it, the machine resets, or the
-// last program ends.
-RunEnd run_program(pc::Machine& m, const BuildInfo& build);
+// last program ends. On load_failed, failed_file names the program that
+// could not be loaded.
+RunEnd run_program(pc::Machine& m, const BuildInfo& build, std::string* failed_file = nullptr);
 
 }  // namespace host

@@ -140,10 +140,11 @@ int run_window(const HostOptions& opts, const BuildInfo& build, const std::strin
         input.update_stick(m, true);
         WindowHooks hooks(win, audio, input);
         m.set_host(&hooks);
-        RunEnd end = run_program(m, build);
+        std::string failed_file;
+        RunEnd end = run_program(m, build, &failed_file);
         m.set_host(nullptr);
         if (end == RunEnd::load_failed) {
-            std::fprintf(stderr, "%s: cannot load %s from %s\n", name, build.start_program.c_str(), dir.c_str());
+            std::fprintf(stderr, "%s: cannot load %s from %s\n", name, failed_file.c_str(), dir.c_str());
             status = 1;
         }
     }
