@@ -5,6 +5,7 @@
 #include "core/core.h"
 #include "display_cga/display.h"
 #include "flight/flight.h"
+#include "flight/flight_tables.h"
 #include "frontend/frontend.h"
 #include "instruments/instruments.h"
 #include "view/view.h"
@@ -53,7 +54,7 @@ void new_flight_setup() {
     p.gun_ammo = 0xF0;
     key_store(kKeyEnter, 0);
     gs.flight.end_reason = 0;
-    p.panel_dirty = 0x7F;
+    p.panel_dirty = kDirtyAllItems;
     gs.frontend.kills = Kills{0, 0, 0};
     w.threat_state.sam_search_delay = 100;
     w.threat_state.sam_launch_delay = 100;

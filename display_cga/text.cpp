@@ -3,12 +3,11 @@
 #include "data/cga_art.h"
 #include "display_cga/cga.h"
 #include "display_cga/display.h"
+#include "display_cga/glyph_codes.h"
 #include "display_cga/render_segment.h"
 
 namespace {
 
-constexpr std::uint8_t kColonGlyph = 42;
-constexpr std::uint8_t kBlankGlyph = 43;
 constexpr std::size_t kFontOddTable = kGlyphCount * 3;
 constexpr std::size_t kPointerOddTable = kPointerGlyphCount * 4;
 
@@ -44,13 +43,6 @@ void screen_glyph(std::uint16_t line, std::uint16_t column, std::uint8_t glyph, 
         std::uint8_t& b = cga::screen_byte(cga::screen_offset(top + n, column));
         b = apply(op, b, font_byte(glyph, n));
     }
-}
-
-// A text byte as the printers draw it.
-std::uint8_t glyph_of_text_byte(std::uint8_t c) {
-    if (c == ':') return kColonGlyph;
-    if (c == ' ') return kBlankGlyph;
-    return static_cast<std::uint8_t>(c - 0x37);
 }
 
 // Five glyphs of a value: its decimal digits, filled in front to five.
@@ -129,6 +121,6 @@ void number_or5(std::uint16_t line, std::uint16_t column, std::uint16_t value) {
 
 void view_number5(std::uint16_t line, std::uint16_t column, std::uint16_t value) {
     std::uint8_t g[5];
-    number5(value, kBlankGlyph, g);
+    number5(value, glyph::kBlank, g);
     for (int i = 0; i < 5; ++i) view_dark_glyph_draw(line, static_cast<std::uint16_t>(column + i), g[i]);
 }

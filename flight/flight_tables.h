@@ -20,6 +20,7 @@ inline constexpr std::uint8_t kDirtyNozzle = 0x10;
 inline constexpr std::uint8_t kDirtyBrakesLamp = 0x08;
 inline constexpr std::uint8_t kDirtyFlapsLamp = 0x04;
 inline constexpr std::uint8_t kDirtyGearLamp = 0x02;
+inline constexpr std::uint8_t kDirtyAllItems = 0x7F;  // every item but the stores window
 
 inline constexpr std::uint8_t kNozzle45 = 0x2D;
 inline constexpr std::uint8_t kNozzle90 = 0x5A;

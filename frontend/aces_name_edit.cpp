@@ -4,18 +4,19 @@
 #include "core/core.h"
 #include "core/pc_access.h"
 #include "display_cga/display.h"
+#include "display_cga/glyph_codes.h"
 #include "frontend/score.h"
 
 namespace {
 
-constexpr std::uint8_t kBlank = 43;
-constexpr std::uint8_t kBackground = 44;
-constexpr std::uint8_t kLetterA = 10;
-constexpr std::uint8_t kLetterZ = 35;
-constexpr std::uint8_t kArrowUp = 45;
-constexpr std::uint8_t kArrowDown = 46;
-constexpr std::uint8_t kArrowRight = 47;
-constexpr std::uint8_t kArrowLeft = 48;
+using glyph::kArrowDown;
+using glyph::kArrowLeft;
+using glyph::kArrowRight;
+using glyph::kArrowUp;
+using glyph::kBackground;
+using glyph::kBlank;
+using glyph::kLetterA;
+using glyph::kLetterZ;
 
 enum MenuEvent { kUp = 0, kDown = 1, kRight = 2, kLeft = 3 };
 

@@ -2,14 +2,15 @@
 // last score and the table screen.
 #include <cstring>
 
+#include "display_cga/glyph_codes.h"
 #include "display_cga/display.h"
 #include "frontend/frontend.h"
 #include "frontend/score.h"
 
 namespace {
 
-constexpr std::uint8_t kBlank = 43;
-constexpr std::uint8_t kLetterA = 10;
+using glyph::kBlank;
+using glyph::kLetterA;
 constexpr std::uint16_t kBuiltInScore = 3;
 constexpr std::uint16_t kRowValueAreaX = 330;  // half-pixels: byte column 41
 
@@ -19,7 +20,7 @@ constexpr char kDefaultNames[kAcesRows][9] = {
     "RAVEN   ", "HAWK    ", "SWIFT   ", "HERON   ", "EAGLE   ",
 };
 
-std::uint8_t name_glyph(char c) { return c == ' ' ? kBlank : static_cast<std::uint8_t>(c - 0x37); }
+std::uint8_t name_glyph(char c) { return glyph_of_text_byte(static_cast<std::uint8_t>(c)); }
 
 const std::uint8_t* text(const char* s) { return reinterpret_cast<const std::uint8_t*>(s); }
 

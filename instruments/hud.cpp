@@ -4,7 +4,7 @@
 #include "core/game_state.h"
 #include "display_cga/display.h"
 #include "instruments/degree_table.h"
-#include "instruments/glyph_codes.h"
+#include "display_cga/glyph_codes.h"
 #include "instruments/instruments.h"
 
 namespace {

@@ -3,19 +3,12 @@
 #include "core/game_state.h"
 #include "display_cga/display.h"
 #include "flight/flight.h"
+#include "flight/flight_tables.h"
 #include "instruments/instruments.h"
 #include "instruments/messages.h"
 
 namespace {
 
-constexpr std::uint8_t kStoresBit = 0x80;
-constexpr std::uint8_t kFuelBit = 0x40;
-constexpr std::uint8_t kThrottleBit = 0x20;
-constexpr std::uint8_t kNozzleBit = 0x10;
-constexpr std::uint8_t kBrakesBit = 0x08;
-constexpr std::uint8_t kFlapsBit = 0x04;
-constexpr std::uint8_t kGearBit = 0x02;
-constexpr std::uint8_t kAllItems = 0x7F;
 
 void stores_window_draw(std::uint8_t gun_count) {
     gs.core.controls.stores_redraw = 0;
@@ -28,19 +21,19 @@ void stores_window_draw(std::uint8_t gun_count) {
 
 void panel_items_draw() {
     const std::uint8_t dirty = gs.flight.player_aircraft.panel_dirty;
-    if (dirty & kThrottleBit) throttle_bar_draw();
-    if (dirty & kFuelBit) fuel_bar_draw();
-    if (dirty & kNozzleBit) nozzle_indicator_draw();
-    if (dirty & kGearBit) gear_lamp_draw();
-    if (dirty & kFlapsBit) flaps_lamp_draw();
-    if (dirty & kBrakesBit) brakes_lamp_draw();
+    if (dirty & kDirtyThrottleBar) throttle_bar_draw();
+    if (dirty & kDirtyFuelBar) fuel_bar_draw();
+    if (dirty & kDirtyNozzle) nozzle_indicator_draw();
+    if (dirty & kDirtyGearLamp) gear_lamp_draw();
+    if (dirty & kDirtyFlapsLamp) flaps_lamp_draw();
+    if (dirty & kDirtyBrakesLamp) brakes_lamp_draw();
 }
 
 // The left display: the stores window while it is open, else the items.
 void left_display_update(std::uint8_t gun_count) {
     auto& pa = gs.flight.player_aircraft;
     const bool open = pa.stores_window != 0;
-    if (pa.panel_dirty & kStoresBit) {
+    if (pa.panel_dirty & kDirtyStoresWindow) {
         if (open) {
             stores_window_draw(gun_count);
             return;
@@ -74,7 +67,7 @@ void instruments_update() {
         // A request to redraw every item means the panel picture was put up
         // anew (new flight, cockpit back after a blank frame, saved game):
         // the message line on it is empty, so its message is printed again.
-        if ((pa.panel_dirty & kAllItems) == kAllItems) gs.instruments.last_message = kMsgNone;
+        if ((pa.panel_dirty & kDirtyAllItems) == kDirtyAllItems) gs.instruments.last_message = kMsgNone;
         fuel_burn();
         const std::uint8_t gun_count = pa.gun_ammo;
         left_display_update(gun_count);

@@ -9,11 +9,8 @@
 
 namespace {
 
-const char* kScript =
-    "p15 3 down\n"       // nozzles to 90
-    "p17 3 up\n"
-    "p18 P down\n"       // throttle up to 0xF8
-    "p82 P up\n"
+const std::string kScript =
+    vrk_test::kLiftOffKeys +
     "p200 Quote down\n"  // nose down: the hover gains speed
     "p220 Quote up\n"
     "p260 5 tap\n"       // nozzles to 0

@@ -17,10 +17,7 @@ constexpr long long kPadHalf = 0xFC0;
 // Refuelled by pass 14; nozzles to 90, full throttle: a climb to about 760;
 // the throttle back to 0xA8, which sinks the jet to a steady hover at 508.
 const std::string kUpAndHover =
-    "p15 3 down\n"
-    "p17 3 up\n"
-    "p18 P down\n"
-    "p82 P up\n"
+    vrk_test::kLiftOffKeys +
     "p150 O down\n"
     "p170 O up\n";
 

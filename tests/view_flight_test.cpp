@@ -25,10 +25,7 @@ constexpr long long kMountainAEast = 0xB800;
 // Nozzles to 90 on the pad; full throttle, then back to 0xA8: a steady hover
 // at 508 over the pad, heading north.
 const std::string kHover =
-    "p15 3 down\n"
-    "p17 3 up\n"
-    "p18 P down\n"
-    "p82 P up\n"
+    vrk_test::kLiftOffKeys +
     "p150 O down\n"
     "p170 O up\n";
 

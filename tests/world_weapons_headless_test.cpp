@@ -81,11 +81,8 @@ namespace {
 
 // A vertical lift-off from the home pad, bomb mode on in the hover and one
 // bomb released above the pad.
-const char* kBombScript =
-    "p15 3 down\n"  // nozzles to 90
-    "p17 3 up\n"
-    "p18 P down\n"  // full throttle
-    "p82 P up\n"
+const std::string kBombScript =
+    vrk_test::kLiftOffKeys +
     "p130 7 tap\n"
     "p135 Space tap\n";
 
@@ -124,11 +121,8 @@ namespace {
 
 // Supply points called in the hover above the home pad: first the home
 // base's own (the jet is over it), then GS 2; key 8 turns the pointer off.
-const char* kPointerScript =
-    "p15 3 down\n"
-    "p17 3 up\n"
-    "p18 P down\n"
-    "p82 P up\n"
+const std::string kPointerScript =
+    vrk_test::kLiftOffKeys +
     "p140 Q tap\n"
     "p150 E tap\n"
     "p160 8 tap\n";

@@ -54,6 +54,10 @@
 
 namespace vrk_test {
 
+// Keys of a vertical lift-off from the home pad: refuelled by pass 14,
+// nozzles to 90 at pass 15, the throttle up to 0xF8 from pass 18 to 82.
+inline const std::string kLiftOffKeys = "p15 3 down\np17 3 up\np18 P down\np82 P up\n";
+
 struct RunOptions {
     std::string exe;   // empty: VRK_CGA_EXE
     std::string keys;  // key script text; empty: no --keys

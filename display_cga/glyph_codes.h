@@ -12,20 +12,31 @@
 #include <cstdint>
 
 namespace glyph {
+inline constexpr std::uint8_t kLetterA = 10;
+inline constexpr std::uint8_t kLetterZ = 35;
 inline constexpr std::uint8_t kColon = 42;
 inline constexpr std::uint8_t kBlank = 43;
 inline constexpr std::uint8_t kBackground = 44;
+inline constexpr std::uint8_t kArrowUp = 45;
+inline constexpr std::uint8_t kArrowDown = 46;
+inline constexpr std::uint8_t kArrowRight = 47;
+inline constexpr std::uint8_t kArrowLeft = 48;
 inline constexpr std::uint8_t kShortDash = 49;
 inline constexpr std::uint8_t kPlus = 50;
 }  // namespace glyph
 
-// The glyph code the string printers use for one text byte. Digits are not
-// printer bytes; they are given their digit glyphs here for convenience.
-constexpr std::uint8_t glyph_code_of(char c) {
+// The glyph code the string printers draw for one text byte.
+constexpr std::uint8_t glyph_of_text_byte(std::uint8_t c) {
     if (c == ':') return glyph::kColon;
     if (c == ' ') return glyph::kBlank;
+    return static_cast<std::uint8_t>(c - 0x37);
+}
+
+// As the printers draw it, except that digits, which are not printer bytes,
+// are given their digit glyphs here for convenience.
+constexpr std::uint8_t glyph_code_of(char c) {
     if (c >= '0' && c <= '9') return static_cast<std::uint8_t>(c - '0');
-    return static_cast<std::uint8_t>(static_cast<std::uint8_t>(c) - 0x37);
+    return glyph_of_text_byte(static_cast<std::uint8_t>(c));
 }
 
 template <std::size_t N>
