@@ -9,7 +9,7 @@
 
 #include "core/game_state.h"
 #include "core/pc_access.h"
-#include "display_cga/display.h"
+#include "display/display.h"
 #include "flight/flight.h"
 #include "view/view.h"
 #include "world/world_template.h"

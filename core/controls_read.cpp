@@ -1,7 +1,7 @@
 // Keys (and the joystick, as keys) into the jet's controls, weapon actions,
 // toggles and requests, once a pass.
 #include "core/core.h"
-#include "display_cga/display.h"
+#include "display/display.h"
 #include "frontend/frontend.h"
 
 namespace {

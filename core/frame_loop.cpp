@@ -3,7 +3,7 @@
 #include "core/core.h"
 #include "core/pc_access.h"
 #include "core/step_costs.h"
-#include "display_cga/display.h"
+#include "display/display.h"
 #include "flight/flight.h"
 #include "frontend/frontend.h"
 #include "instruments/instruments.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "core/core.h"
-#include "display_cga/display.h"
+#include "display/display.h"
 #include "flight/flight.h"
 #include "flight/flight_tables.h"
 #include "frontend/frontend.h"

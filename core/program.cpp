@@ -7,7 +7,7 @@
 
 #include "core/core.h"
 #include "core/pc_access.h"
-#include "display_cga/display.h"
+#include "display/display.h"
 #include "frontend/frontend.h"
 
 void program_start() {

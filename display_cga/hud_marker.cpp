@@ -1,6 +1,6 @@
 // The arrow markers of the head-up tapes, ANDed into the view.
 #include "core/game_state.h"
-#include "display_cga/display.h"
+#include "display/display.h"
 #include "display_cga/render_segment.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "core/game_state.h"
 #include "display_cga/cga.h"
-#include "display_cga/display.h"
+#include "display/display.h"
 #include "display_cga/palettes.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "core/game_state.h"
 #include "data/cga_art.h"
 #include "display_cga/cga.h"
-#include "display_cga/display.h"
+#include "display/display.h"
 
 namespace {
 

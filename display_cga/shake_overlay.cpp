@@ -1,7 +1,7 @@
 // The view shake and the canopy overlay with its roll marks.
 #include "core/game_state.h"
 #include "display_cga/cga.h"
-#include "display_cga/display.h"
+#include "display/display.h"
 #include "display_cga/render_segment.h"
 #include "display_cga/roll_marks.h"
 

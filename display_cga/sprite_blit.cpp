@@ -3,7 +3,7 @@
 // tables, clipped at the view's left and right edges by the column clip
 // table, not clipped vertically (rows beyond the view fall into the margins).
 #include "display_cga/cga.h"
-#include "display_cga/display.h"
+#include "display/display.h"
 #include "display_cga/render_segment.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // printers and the five-digit number printers.
 #include "data/cga_art.h"
 #include "display_cga/cga.h"
-#include "display_cga/display.h"
-#include "display_cga/glyph_codes.h"
+#include "display/display.h"
+#include "display/glyph_codes.h"
 #include "display_cga/render_segment.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Filling the whole view with one colour.
 #include <cstring>
 
-#include "display_cga/display.h"
+#include "display/display.h"
 #include "display_cga/render_segment.h"
 
 void view_buffer_fill(std::uint16_t colour) {

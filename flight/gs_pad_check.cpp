@@ -1,7 +1,7 @@
 // The landing pads: a jet standing still on one with the engine at idle is
 // refuelled, re-armed and repaired; on open ground it must not roll fast.
 #include "core/game_state.h"
-#include "display_cga/display.h"
+#include "display/display.h"
 #include "flight/end_reason.h"
 #include "flight/flight.h"
 #include "flight/flight_math.h"

@@ -1,7 +1,7 @@
 // One refuel: up to ten steps of two gauge units, the fuel bar redrawn at
 // each; while the tank is not full the engine is held at idle.
 #include "core/game_state.h"
-#include "display_cga/display.h"
+#include "display/display.h"
 #include "flight/flight.h"
 #include "flight/flight_math.h"
 #include "flight/flight_tables.h"

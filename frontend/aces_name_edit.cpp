@@ -3,8 +3,8 @@
 // Enter ends the entry.
 #include "core/core.h"
 #include "core/pc_access.h"
-#include "display_cga/display.h"
-#include "display_cga/glyph_codes.h"
+#include "display/display.h"
+#include "display/glyph_codes.h"
 #include "frontend/score.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // last score and the table screen.
 #include <cstring>
 
-#include "display_cga/glyph_codes.h"
-#include "display_cga/display.h"
+#include "display/glyph_codes.h"
+#include "display/display.h"
 #include "frontend/frontend.h"
 #include "frontend/score.h"
 

@@ -1,7 +1,7 @@
 // The debrief after a flight that ended with an end reason: why it ended,
 // GEO POINT and the kills on the menu picture's text box.
 #include "core/core.h"
-#include "display_cga/display.h"
+#include "display/display.h"
 #include "flight/end_reason.h"
 #include "frontend/frontend.h"
 #include "frontend/score.h"

@@ -1,7 +1,7 @@
 // Saving a recorded demo into a demo slot file and reading one back into
 // the record area for a SHOW DEMO flight.
 #include "core/core.h"
-#include "display_cga/display.h"
+#include "display/display.h"
 #include "frontend/demo_buffer.h"
 #include "frontend/frontend.h"
 #include "frontend/slot_files.h"

@@ -2,7 +2,7 @@
 // (Ctrl+L). The keyboard vector goes back to the BIOS around each group of
 // DOS calls; the slot screens run with the game's handler.
 #include "core/core.h"
-#include "display_cga/display.h"
+#include "display/display.h"
 #include "frontend/frontend.h"
 #include "frontend/slot_files.h"
 

@@ -1,7 +1,7 @@
 // Highlight rectangles of the two start menus and the mission list, and the
 // toggle that lays a highlight on or takes it off again.
 #include "core/game_state.h"
-#include "display_cga/display.h"
+#include "display/display.h"
 #include "frontend/menus.h"
 
 const MenuRect menu_rects[kMenuRectCount] = {

@@ -1,6 +1,6 @@
 // The end of a flight whose goal was met.
 #include "core/game_state.h"
-#include "display_cga/display.h"
+#include "display/display.h"
 #include "frontend/frontend.h"
 
 void mission_complete_show() {

@@ -3,7 +3,7 @@
 #include "core/build.h"
 #include "core/core.h"
 #include "core/pc_access.h"
-#include "display_cga/display.h"
+#include "display/display.h"
 #include "frontend/menus.h"
 #include "frontend/mission_texts.h"
 

@@ -2,7 +2,7 @@
 // file name changed in place, letter by letter.
 #include "core/core.h"
 #include "core/pc_access.h"
-#include "display_cga/display.h"
+#include "display/display.h"
 #include "frontend/slot_files.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // key states directly.
 #include "core/core.h"
 #include "core/pc_access.h"
-#include "display_cga/display.h"
+#include "display/display.h"
 #include "frontend/slot_files.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The two start menus: the kind of flight, then the skill.
 #include "core/core.h"
 #include "core/pc_access.h"
-#include "display_cga/display.h"
+#include "display/display.h"
 #include "frontend/frontend.h"
 #include "frontend/menus.h"
 

@@ -2,9 +2,9 @@
 // in every pass (the next pass's view covers them again).
 #include "core/build.h"
 #include "core/game_state.h"
-#include "display_cga/display.h"
+#include "display/display.h"
 #include "instruments/degree_table.h"
-#include "display_cga/glyph_codes.h"
+#include "display/glyph_codes.h"
 #include "instruments/instruments.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The instruments' pass of the frame: fuel burn, the panel items by their
 // redraw bits, the stores window, the message line and the head-up display.
 #include "core/game_state.h"
-#include "display_cga/display.h"
+#include "display/display.h"
 #include "flight/flight.h"
 #include "flight/flight_tables.h"
 #include "instruments/instruments.h"

@@ -2,7 +2,7 @@
 // message timers, reprinted only when the choice changes.
 #include "core/build.h"
 #include "core/game_state.h"
-#include "display_cga/display.h"
+#include "display/display.h"
 #include "frontend/frontend.h"
 #include "instruments/instruments.h"
 #include "instruments/messages.h"

@@ -2,7 +2,7 @@
 #include "instruments/instruments.h"
 
 #include "core/game_state.h"
-#include "display_cga/display.h"
+#include "display/display.h"
 
 namespace {
 

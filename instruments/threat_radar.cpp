@@ -4,7 +4,7 @@
 // erased by drawing them again at the remembered place.
 #include "core/build.h"
 #include "core/game_state.h"
-#include "display_cga/display.h"
+#include "display/display.h"
 #include "instruments/instruments.h"
 #include "instruments/threat_scope.h"
 

@@ -4,7 +4,7 @@
 #include "core/game_state.h"
 #include "core/pc_access.h"
 #include "display_cga/cga.h"
-#include "display_cga/display.h"
+#include "display/display.h"
 #include "startup/program_data.h"
 #include "startup/startup.h"
 #include "startup/startup_state.h"

@@ -11,7 +11,7 @@
 #include "core/core.h"
 #include "core/game_state.h"
 #include "display_cga/cga.h"
-#include "display_cga/display.h"
+#include "display/display.h"
 #include "display_cga/render_segment.h"
 #include "support/game_machine.h"
 

@@ -11,7 +11,7 @@
 #include "core/game_state.h"
 
 #include "data/cga_art.h"
-#include "display_cga/glyph_codes.h"
+#include "display/glyph_codes.h"
 #include "support/test_support.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "core/core.h"
 #include "display_cga/cga.h"
-#include "display_cga/display.h"
+#include "display/display.h"
 #include "frontend/frontend.h"
 #include "frontend/menus.h"
 #include "frontend/mission_texts.h"

@@ -9,7 +9,7 @@
 
 #include "core/core.h"
 #include "core/handlers.h"
-#include "display_cga/display.h"
+#include "display/display.h"
 #include "frontend/demo_buffer.h"
 #include "frontend/frontend.h"
 #include "frontend/slot_files.h"

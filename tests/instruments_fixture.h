@@ -13,7 +13,7 @@
 #include "core/pc_access.h"
 #include "data/cga_art.h"
 #include "display_cga/render_segment.h"
-#include "display_cga/glyph_codes.h"
+#include "display/glyph_codes.h"
 #include "support/game_machine.h"
 
 namespace instr_test {

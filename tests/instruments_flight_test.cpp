@@ -5,7 +5,7 @@
 #include <string>
 
 #include "data/cga_art.h"
-#include "display_cga/glyph_codes.h"
+#include "display/glyph_codes.h"
 #include "instruments/messages.h"
 #include "support/test_support.h"
 

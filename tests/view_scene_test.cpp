@@ -10,7 +10,7 @@
 
 #include "core/game_state.h"
 #include "core/pc_access.h"
-#include "display_cga/display.h"
+#include "display/display.h"
 #include "display_cga/render_segment.h"
 #include "flight/flight.h"
 #include "host/screenshot.h"

@@ -1,7 +1,7 @@
 // The display list: up to 40 queued sprites in descending order of depth,
 // drawn farthest first.
 #include "core/game_state.h"
-#include "display_cga/display.h"
+#include "display/display.h"
 #include "view/sprites.h"
 
 void display_list_insert(std::uint16_t ref) {

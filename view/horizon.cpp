@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "core/game_state.h"
-#include "display_cga/display.h"
+#include "display/display.h"
 #include "view/render_area.h"
 #include "view/span_lists.h"
 #include "view/view_inputs.h"
@@ -54,11 +54,11 @@ void horizon_fill_direct(int bank) {
     for (int k = 0; k < kBankLines; ++k) {
         const std::uint16_t c = gs.view.horizon_rows[bank][k] > 319 ? 319 : gs.view.horizon_rows[bank][k];
         const int q = c >> 3;
-        const std::uint16_t out = view_line_offset(2 * k + bank);
+        std::uint8_t* out = view_line_bytes(2 * k + bank);
         int col = 0;
-        for (; col < q; ++col) rs_write16(static_cast<std::uint16_t>(out + 2 * col), left_word(bank));
-        rs_write16(static_cast<std::uint16_t>(out + 2 * col), crossing_word(bank, c));
-        for (++col; col < 40; ++col) rs_write16(static_cast<std::uint16_t>(out + 2 * col), right_word(bank));
+        for (; col < q; ++col) view_line_word_put(out, col, left_word(bank));
+        view_line_word_put(out, col, crossing_word(bank, c));
+        for (++col; col < 40; ++col) view_line_word_put(out, col, right_word(bank));
     }
 }
 

@@ -1,61 +1,59 @@
-// The view's part of the CGA work area render_segment: the span lists, their
-// node pool and sentinel, the edge table, and the view_buffer lines they fill.
-// Node references are 16-bit offsets inside render_segment; 0 means none.
+// The span lists in the view area (display/view_area.h): node pool and
+// sentinel, list heads and edge table. Node references are 16-bit offsets in
+// the view area's segment; 0 means none.
 #pragma once
 
 #include <cstdint>
 
-#include "display_cga/render_segment.h"
+#include "display/view_area.h"
 
-inline constexpr int kViewLines = 110;
-inline constexpr int kBankLines = 55;
+inline constexpr int kViewLines = va::kViewLines;
+inline constexpr int kBankLines = va::kBankLines;
 inline constexpr int kSpanPoolNodes = 2000;
 inline constexpr std::uint16_t kSpanNodeBytes = 8;
 inline constexpr std::uint16_t kSpanNone = 0;
 
 // SpanNode: next (u16), column (u8), spare byte, run (u16), edge (u16).
 inline constexpr std::uint16_t kNodeNext = 0, kNodeColumn = 2, kNodeRun = 4, kNodeEdge = 6;
-static_assert(kSpanPoolNodes * kSpanNodeBytes == rs::kSpanPoolBytes);
+static_assert(kSpanPoolNodes * kSpanNodeBytes == va::kSpanPoolBytes);
 
 // EdgeEntry: crossing (u16), polygon tag (u8), done tag (u8).
 inline constexpr std::uint16_t kEdgeCrossing = 0, kEdgePolygonTag = 2, kEdgeDoneTag = 3;
 
 // Further span rasteriser state after the sentinel.
-inline constexpr std::uint16_t kSpanPattern = rs::kSpanState + 0;
-inline constexpr std::uint16_t kPolygonTag = rs::kSpanState + 2;
+inline constexpr std::uint16_t kSpanPattern = va::kSpanState + 0;
+inline constexpr std::uint16_t kPolygonTag = va::kSpanState + 2;
 
-inline std::uint16_t node_next(std::uint16_t n) { return rs_read16(static_cast<std::uint16_t>(n + kNodeNext)); }
-inline std::uint8_t node_column(std::uint16_t n) { return rs_read8(static_cast<std::uint16_t>(n + kNodeColumn)); }
-inline std::uint16_t node_run(std::uint16_t n) { return rs_read16(static_cast<std::uint16_t>(n + kNodeRun)); }
-inline std::uint16_t node_edge(std::uint16_t n) { return rs_read16(static_cast<std::uint16_t>(n + kNodeEdge)); }
+inline std::uint16_t node_next(std::uint16_t n) { return va_read16(static_cast<std::uint16_t>(n + kNodeNext)); }
+inline std::uint8_t node_column(std::uint16_t n) { return va_read8(static_cast<std::uint16_t>(n + kNodeColumn)); }
+inline std::uint16_t node_run(std::uint16_t n) { return va_read16(static_cast<std::uint16_t>(n + kNodeRun)); }
+inline std::uint16_t node_edge(std::uint16_t n) { return va_read16(static_cast<std::uint16_t>(n + kNodeEdge)); }
 inline void node_set(std::uint16_t n, std::uint16_t next, std::uint8_t column, std::uint16_t run,
                      std::uint16_t edge) {
-    rs_write16(static_cast<std::uint16_t>(n + kNodeNext), next);
-    rs_write8(static_cast<std::uint16_t>(n + kNodeColumn), column);
-    rs_write8(static_cast<std::uint16_t>(n + kNodeColumn + 1), 0);
-    rs_write16(static_cast<std::uint16_t>(n + kNodeRun), run);
-    rs_write16(static_cast<std::uint16_t>(n + kNodeEdge), edge);
+    va_write16(static_cast<std::uint16_t>(n + kNodeNext), next);
+    va_write8(static_cast<std::uint16_t>(n + kNodeColumn), column);
+    va_write8(static_cast<std::uint16_t>(n + kNodeColumn + 1), 0);
+    va_write16(static_cast<std::uint16_t>(n + kNodeRun), run);
+    va_write16(static_cast<std::uint16_t>(n + kNodeEdge), edge);
 }
 inline void node_set_next(std::uint16_t n, std::uint16_t next) {
-    rs_write16(static_cast<std::uint16_t>(n + kNodeNext), next);
+    va_write16(static_cast<std::uint16_t>(n + kNodeNext), next);
 }
 
-inline std::uint16_t head_offset(int line) { return static_cast<std::uint16_t>(rs::kSpanHeads + 2 * line); }
-inline std::uint16_t span_head(int line) { return rs_read16(head_offset(line)); }
-inline void span_head_set(int line, std::uint16_t n) { rs_write16(head_offset(line), n); }
+inline std::uint16_t head_offset(int line) { return static_cast<std::uint16_t>(va::kSpanHeads + 2 * line); }
+inline std::uint16_t span_head(int line) { return va_read16(head_offset(line)); }
+inline void span_head_set(int line, std::uint16_t n) { va_write16(head_offset(line), n); }
 
-inline std::uint16_t edge_offset(int line) { return static_cast<std::uint16_t>(rs::kEdgeTable + 4 * line); }
+inline std::uint16_t edge_offset(int line) { return static_cast<std::uint16_t>(va::kEdgeTable + 4 * line); }
 
-inline std::uint16_t span_pattern() { return rs_read16(kSpanPattern); }
-inline void span_pattern_set(std::uint16_t p) { rs_write16(kSpanPattern, p); }
-inline std::uint16_t polygon_tag() { return rs_read16(kPolygonTag); }
-inline void polygon_tag_set(std::uint16_t t) { rs_write16(kPolygonTag, t); }
+inline std::uint16_t span_pattern() { return va_read16(kSpanPattern); }
+inline void span_pattern_set(std::uint16_t p) { va_write16(kSpanPattern, p); }
+inline std::uint16_t polygon_tag() { return va_read16(kPolygonTag); }
+inline void polygon_tag_set(std::uint16_t t) { va_write16(kPolygonTag, t); }
 
 // Sentinel words (run and edge), set by the uniform and white views.
 inline void span_sentinel_set(std::uint16_t w) {
-    rs_write16(static_cast<std::uint16_t>(rs::kSpanSentinel + kNodeRun), w);
-    rs_write16(static_cast<std::uint16_t>(rs::kSpanSentinel + kNodeEdge), w);
+    va_write16(static_cast<std::uint16_t>(va::kSpanSentinel + kNodeRun), w);
+    va_write16(static_cast<std::uint16_t>(va::kSpanSentinel + kNodeEdge), w);
 }
 
-// Offset of the 80 bytes of view_buffer for view line y (0..109).
-inline std::uint16_t view_line_offset(int y) { return rs::view_offset(y, 0); }

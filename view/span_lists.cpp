@@ -1,5 +1,5 @@
 // The span lists: one sorted list of word-column nodes per view line, all in
-// render_segment and addressed by 16-bit offsets.
+// the view area and addressed by 16-bit offsets.
 #include "view/span_lists.h"
 
 #include "core/game_state.h"
@@ -13,37 +13,37 @@ void link_from(int line, std::uint16_t prev, std::uint16_t to) {
         node_set_next(prev, to);
 }
 
-std::uint16_t pool_free() { return rs_read16(rs::kSpanPoolFree); }
+std::uint16_t pool_free() { return va_read16(va::kSpanPoolFree); }
 
 }  // namespace
 
 void span_state_empty() {
-    rs_write16(rs::kSpanPoolFree, rs::kSpanPool);
+    va_write16(va::kSpanPoolFree, va::kSpanPool);
     for (std::uint16_t i = 0; i < kViewLines * 4; ++i)
-        rs_write8(static_cast<std::uint16_t>(rs::kEdgeTable + i), 0);
+        va_write8(static_cast<std::uint16_t>(va::kEdgeTable + i), va::kEdgeEmpty);
 }
 
 void span_state_reset() {
-    node_set(rs::kSpanSentinel, kSpanNone, 39, 0x5555, 0x5555);
-    for (int l = 0; l < kViewLines; ++l) span_head_set(l, rs::kSpanSentinel);
+    node_set(va::kSpanSentinel, kSpanNone, 39, 0x5555, 0x5555);
+    for (int l = 0; l < kViewLines; ++l) span_head_set(l, va::kSpanSentinel);
     span_pattern_set(0);
     polygon_tag_set(0);
     span_state_empty();
 }
 
 void span_state_check() {
-    if (node_column(rs::kSpanSentinel) != 39 || node_next(rs::kSpanSentinel) != kSpanNone) span_state_reset();
+    if (node_column(va::kSpanSentinel) != 39 || node_next(va::kSpanSentinel) != kSpanNone) span_state_reset();
 }
 
 int span_nodes_free() {
-    const int used = (pool_free() - rs::kSpanPool) / kSpanNodeBytes;
+    const int used = (pool_free() - va::kSpanPool) / kSpanNodeBytes;
     if (used < 0 || used > kSpanPoolNodes) return 0;  // a damaged free reference hands out nothing
     return kSpanPoolNodes - used;
 }
 
 std::uint16_t span_node_take() {
     const std::uint16_t n = pool_free();
-    rs_write16(rs::kSpanPoolFree, static_cast<std::uint16_t>(n + kSpanNodeBytes));
+    va_write16(va::kSpanPoolFree, static_cast<std::uint16_t>(n + kSpanNodeBytes));
     return n;
 }
 
@@ -63,7 +63,7 @@ SpanPosition span_position_find(std::uint8_t column, std::uint16_t start, std::u
 }
 
 void span_insert(int line, int x) {
-    const int e = rs_read16(static_cast<std::uint16_t>(edge_offset(line) + kEdgeCrossing));
+    const int e = va_read16(static_cast<std::uint16_t>(edge_offset(line) + kEdgeCrossing));
     const int xa = e < x ? e : x;
     const int xb = e < x ? x : e;
     if (xa < 0 || xb > 319) return;  // crossings lie inside the view after clipping
@@ -121,16 +121,16 @@ void edge_walk(int x1, int y1, int x2, int y2) {
         if (L < 0 || L >= kViewLines) break;
         const std::uint16_t e = edge_offset(L);
         const int x = static_cast<int>(xf >> 16);
-        if (rs_read8(static_cast<std::uint16_t>(e + kEdgeDoneTag)) == t) {
+        if (va_read8(static_cast<std::uint16_t>(e + kEdgeDoneTag)) == t) {
             // this polygon has its span on L already
-        } else if (rs_read8(static_cast<std::uint16_t>(e + kEdgePolygonTag)) == t) {
-            if (x != rs_read16(static_cast<std::uint16_t>(e + kEdgeCrossing))) {
-                rs_write8(static_cast<std::uint16_t>(e + kEdgeDoneTag), t);
+        } else if (va_read8(static_cast<std::uint16_t>(e + kEdgePolygonTag)) == t) {
+            if (x != va_read16(static_cast<std::uint16_t>(e + kEdgeCrossing))) {
+                va_write8(static_cast<std::uint16_t>(e + kEdgeDoneTag), t);
                 span_insert(L, x);
             }
         } else {
-            rs_write16(static_cast<std::uint16_t>(e + kEdgeCrossing), static_cast<std::uint16_t>(x));
-            rs_write8(static_cast<std::uint16_t>(e + kEdgePolygonTag), t);
+            va_write16(static_cast<std::uint16_t>(e + kEdgeCrossing), static_cast<std::uint16_t>(x));
+            va_write8(static_cast<std::uint16_t>(e + kEdgePolygonTag), t);
         }
         xf += step;
         L += dir;
@@ -150,7 +150,7 @@ void polygon_outline() {
 void span_lines_build(int bank) {
     for (int k = 0; k < kBankLines; ++k) {
         const int line = 2 * k + bank;
-        const std::uint16_t out = view_line_offset(line);
+        std::uint8_t* out = view_line_bytes(line);
         int col = 0;
         std::uint16_t n = span_head(line);
         // A list ends at its column-39 node; the guard keeps a damaged list
@@ -158,15 +158,15 @@ void span_lines_build(int bank) {
         for (int guard = 0; guard < 40 && col <= 39; ++guard) {
             const int c = node_column(n) > 39 ? 39 : node_column(n);
             const std::uint16_t run = node_run(n);
-            for (; col < c; ++col) rs_write16(static_cast<std::uint16_t>(out + 2 * col), run);
+            for (; col < c; ++col) view_line_word_put(out, col, run);
             if (col == c) {
-                rs_write16(static_cast<std::uint16_t>(out + 2 * col), node_edge(n));
+                view_line_word_put(out, col, node_edge(n));
                 ++col;
             }
             if (c >= 39) break;
             n = node_next(n);
             if (n == kSpanNone) break;
         }
-        span_head_set(line, rs::kSpanSentinel);
+        span_head_set(line, va::kSpanSentinel);
     }
 }

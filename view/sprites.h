@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "display_cga/display.h"
+#include "display/display.h"
 
 // First sprite_set_pointers entry of each shape type's group.
 inline constexpr std::uint8_t sprite_sets_by_type[16] = {14, 18, 10, 35, 4, 0, 10, 10,

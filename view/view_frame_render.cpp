@@ -1,5 +1,5 @@
 // One frame of the out-of-window scene, in its fixed order of steps.
-#include "display_cga/display.h"
+#include "display/display.h"
 #include "view/horizon.h"
 #include "view/mountains.h"
 #include "view/transform.h"

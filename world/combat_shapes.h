@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "display_cga/display.h"
+#include "display/display.h"
 
 inline constexpr int kSetIncomingMissile = 57;
 inline constexpr int kSetLockBox = 58;

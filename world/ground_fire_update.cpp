@@ -3,7 +3,7 @@
 // twenty (then one in five) is a hit. The fourth hit ends the flight.
 #include "core/game_state.h"
 #include "core/random.h"
-#include "display_cga/display.h"
+#include "display/display.h"
 #include "flight/end_reason.h"
 #include "world/ambient.h"
 

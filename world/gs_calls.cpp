@@ -1,6 +1,6 @@
 // Serving a supply-point call: in the air the pad is marked and the pointer
 // steers to it; on the ground the supply point travels to the jet.
-#include "display_cga/display.h"
+#include "display/display.h"
 #include "world/weapons.h"
 
 namespace {

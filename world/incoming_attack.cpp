@@ -3,7 +3,7 @@
 // hit, and the fourth hit ends the flight.
 #include "core/core.h"
 #include "core/game_state.h"
-#include "display_cga/display.h"
+#include "display/display.h"
 #include "world/world.h"
 
 namespace {

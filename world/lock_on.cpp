@@ -3,7 +3,7 @@
 // target leaves the lock window.
 #include "core/build.h"
 #include "core/game_state.h"
-#include "display_cga/display.h"
+#include "display/display.h"
 #include "world/combat_shapes.h"
 #include "world/world.h"
 

@@ -1,7 +1,7 @@
 // The jet on the block map: block changes, reconnaissance, the trail, and
 // the dots of missiles and fighters.
 #include "core/game_state.h"
-#include "display_cga/display.h"
+#include "display/display.h"
 #include "world/block_map.h"
 #include "world/world.h"
 

@@ -1,7 +1,7 @@
 // Symbols on the block map: supply points, mountain marks, SAM sites and
 // the blips of the tank columns' leading tanks.
 #include "core/game_state.h"
-#include "display_cga/display.h"
+#include "display/display.h"
 #include "world/block_map.h"
 
 namespace {

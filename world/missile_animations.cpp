@@ -4,7 +4,7 @@
 #include "core/build.h"
 #include "core/core.h"
 #include "core/game_state.h"
-#include "display_cga/display.h"
+#include "display/display.h"
 #include "world/combat_shapes.h"
 #include "world/world.h"
 

@@ -1,7 +1,7 @@
 // The tank columns' advance: one tank a step, 65 units per axis toward its
 // column's supply point.
 #include "core/game_state.h"
-#include "display_cga/display.h"
+#include "display/display.h"
 #include "world/block_map.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // Helpers shared by the weapons: view lines, bursts and kill accounting.
-#include "display_cga/display.h"
+#include "display/display.h"
 #include "frontend/frontend.h"
 #include "world/weapons.h"
 

@@ -17,7 +17,7 @@
 
 #include "core/game_state.h"
 #include "core/pc_access.h"
-#include "display_cga/display.h"
+#include "display/display.h"
 #include "frontend/frontend.h"
 #include "platform/machine.h"
 
