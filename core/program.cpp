@@ -1,4 +1,4 @@
-// The program entry of VRK_C: start-up in its fixed order, then the menu step
+// The program entry of the game (VRK_C or VRK_H): start-up in its fixed order, then the menu step
 // and a flight, again and again; the program ends only by restarting the
 // machine.
 #include "core/program.h"
@@ -30,7 +30,7 @@ void program_start() {
     }
 }
 
-void vrk_c_program(pc::Machine& m) {
+void game_program(pc::Machine& m) {
     machine_attach(&m);
     std::memset(&data_segment, 0, sizeof data_segment);
     core_handlers_register();
@@ -38,3 +38,9 @@ void vrk_c_program(pc::Machine& m) {
     aces_table_start_values();
     program_start();
 }
+
+#if VRK_BUILD_HERCULES
+void vrk_h_program(pc::Machine& m) { game_program(m); }
+#else
+void vrk_c_program(pc::Machine& m) { game_program(m); }
+#endif

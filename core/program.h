@@ -1,4 +1,4 @@
-// The CGA game program VRK_C as the host runs it: attaches the machine,
+// The game program (VRK_C or VRK_H) as the host runs it: attaches the machine,
 // zeroes the data segment, sets the fixed initial values and runs the
 // program entry. Never returns normally: the quit path restarts the machine,
 // which throws pc::MachineReset out to the caller.
@@ -6,4 +6,7 @@
 
 #include "platform/machine.h"
 
-void vrk_c_program(pc::Machine& m);
+void game_program(pc::Machine& m);
+// The same entry under the name of the build's program file.
+void vrk_c_program(pc::Machine& m);  // CGA build
+void vrk_h_program(pc::Machine& m);  // Hercules build

@@ -105,3 +105,8 @@ void rect_swap_colours(std::uint16_t first_line);
 void rect_invert(std::uint16_t first_line);
 void title_box_clear();
 void text_box_fill();
+// Hercules build only (empty in the CGA build): the briefing screen's box,
+// and the aces name entry's letter-cell highlight in the page not named by
+// front_page.
+void briefing_box_clear();
+void back_page_rect_invert();

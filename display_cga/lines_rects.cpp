@@ -82,3 +82,7 @@ void title_box_clear() {
 void text_box_fill() {
     rect_apply(68, 175 - 68 + 1, 7, 72 - 7 + 1, [](std::uint8_t) { return std::uint8_t{0x55}; });
 }
+
+// Operations of the Hercules build only.
+void briefing_box_clear() {}
+void back_page_rect_invert() {}
