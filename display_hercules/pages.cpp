@@ -42,17 +42,18 @@ void clear_front_page() {
 
 }  // namespace herc
 
-// The page just drawn becomes the page on display. front_page is left
-// naming one of the two pages, so a value from a damaged saved game is put
-// right by the first flip.
+// The page just drawn becomes the page on display. front_page is taken as
+// the drawing takes it (any value but page 1's segment is page 0) and left
+// naming the other page, so a value from a damaged saved game is put right
+// by the first flip.
 void frame_present() {
     DisplayData& d = gs.display;
-    if ((d.front_page ^ 0x0800) & 0x0800) {
-        d.front_page = kHercPage1;
-        herc::show_page_1();
-    } else {
+    if (d.front_page == kHercPage1) {
         d.front_page = kHercPage0;
         herc::show_page_0();
+    } else {
+        d.front_page = kHercPage1;
+        herc::show_page_1();
     }
 }
 
