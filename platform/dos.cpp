@@ -72,7 +72,10 @@ std::size_t Machine::Impl::write_file(OpenFile& of, const std::uint8_t* data, st
     const std::size_t room = static_cast<std::size_t>(std::min<std::uint64_t>(n, cfg.disk_free_bytes));
     std::size_t done = std::fwrite(data, 1, room, of.f);
     if (std::fflush(of.f) != 0) done = 0;
-    if (cfg.disk_free_bytes != ~std::uint64_t{0}) cfg.disk_free_bytes -= done;
+    if (cfg.disk_free_bytes != ~std::uint64_t{0}) {
+        cfg.disk_free_bytes -= done;
+        of.bytes_written += done;
+    }
     if (done < n) of.write_failed = true;
     return done;
 }
@@ -92,6 +95,7 @@ bool Machine::Impl::close_file(OpenFile& of, bool commit) {
         }
         if (!kept) {
             std::filesystem::remove(of.temp_path, ec);
+            if (cfg.disk_free_bytes != ~std::uint64_t{0}) cfg.disk_free_bytes += of.bytes_written;
             if (commit) report_not_saved(of.final_path);
         }
     }

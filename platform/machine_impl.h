@@ -70,6 +70,7 @@ struct OpenFile {
     std::string temp_path;
     std::string final_path;
     bool write_failed = false;
+    std::uint64_t bytes_written = 0;  // counted against Config::disk_free_bytes
 };
 
 struct MemBlock {
