@@ -396,3 +396,97 @@ TEST(FrontendSlotsHeadless, SaveOnAFullDiskKeepsThePreviousSaveAndTheList) {
 }
 
 }  // namespace
+
+namespace {
+
+// One field of a saved game set to a given value.
+struct Patch {
+    std::size_t offset;
+    std::size_t size;  // 1 or 2
+    std::uint16_t value;
+};
+
+template <typename... P>
+std::vector<Patch> patches(P... p) {
+    return {p...};
+}
+
+#define FIELD(f, v) Patch{offsetof(GameState, f), sizeof(GameState::f), static_cast<std::uint16_t>(v)}
+
+// Every field of a saved game may hold any value: odd x in the map and scope
+// dots, indices and steps beyond their tables. Each damaged image, loaded
+// at pass 5, runs 200 frames (or ends its flight and goes on through the
+// debrief and the menus) without a fault; the sanitizer tree checks it.
+TEST(FrontendSlotsHeadless, DamagedSavedGamesRunCleanly) {
+    // An airborne flight with fighters about as the image to damage.
+    RunOptions base;
+    base.menu = "COMBAT PRACTICE PILOT";
+    base.stop_pass = 60;
+    base.dump = true;
+    const RunResult b = run_headless(base);
+    ASSERT_EQ(b.exit_status, 0) << b.stderr_text;
+    const std::vector<std::uint8_t> image = vrk_test::read_file_bytes(b.dump_path);
+    ASSERT_EQ(image.size(), 65535u);
+
+    std::vector<Patch> trail;
+    for (std::size_t i = 0; i < 60; ++i)
+        trail.push_back(Patch{offsetof(GameState, world.world_area.map_trail) + i * sizeof(MapTrailPoint), 1, 0xFF});
+    const struct {
+        const char* what;
+        std::vector<Patch> patch;
+    } cases[] = {
+        {"fighter blip at odd x", patches(FIELD(world.fighter_blip.x, 0x15F))},
+        {"missile blip at odd x", patches(FIELD(world.threat_state.missile_blip.x, 0x7FFF))},
+        {"fighter bar tip at odd x", patches(FIELD(world.threat_state.fighter_bar_tip.x, 0x7FFF),
+                                             FIELD(world.threat_state.fighter_bar_tip.y, 0xFFFF))},
+        {"missile bar tip at odd x", patches(FIELD(world.threat_state.missile_bar_tip.x, 0x7FFF),
+                                             FIELD(world.threat_state.enemy_missile_life, 200))},
+        {"trail at odd x", trail},
+        {"map cursor and erase dot at odd x",
+         patches(FIELD(display.map_cursor.map_cursor_x, 0x7FFF), FIELD(display.map_cursor.map_cursor_y, 0xFFFF),
+                 FIELD(display.map_erase_dot.map_erase_x, 0x7FFF), FIELD(display.map_erase_dot.map_erase_y, 0xFFFF))},
+        {"tank turn and columns", patches(FIELD(world.tank_turn, 0xFFFF), FIELD(world.column_leader[0], 0xFF),
+                                          FIELD(world.column_end[1], 0xFF), FIELD(world.column_leader[3], 0xFF))},
+        {"supply-point pointer", patches(FIELD(world.weapons_state.gs_pointer_on, 1),
+                                         FIELD(world.weapons_state.gs_pointer_index, 0xFFFF))},
+        {"block far outside the map", patches(FIELD(world.current_block.x, 0x7FFF), FIELD(world.current_block.z, 0xFFFF))},
+        {"missile target and animation steps",
+         patches(FIELD(view.lock_view_state.missile_target, 0xFFFF), FIELD(view.lock_view_state.player_missile_life, 100),
+                 FIELD(view.lock_view_state.launch_animation_step, 0xFFFF),
+                 FIELD(view.lock_view_state.incoming_missile_step, 0x8000))},
+        {"display list head", patches(FIELD(view.display_list.head, 0xFFFF))},
+        {"ambient record", patches(FIELD(world.ambient_next, 0xFFFF))},
+        {"menu choices, then the flight ends",
+         patches(FIELD(frontend.game_options.menu_cursor, 0xFFFF), FIELD(frontend.game_options.skill_level, 0xFFFF),
+                 FIELD(frontend.game_options.simulation_type, 0xFFFF), FIELD(frontend.game_options.mission_number, 0xFF),
+                 FIELD(flight.end_reason, 9))},
+    };
+    const long long t5 = ms_at_pass(5);
+    std::string keys = "p5 Ctrl down\np5 L down\n" + at(t5 + 300, "L up") + at(t5 + 300, "Ctrl up") +
+                       at(t5 + 500, "Enter tap");
+    for (long long t = t5 + 5000; t < t5 + 60000; t += 3000) keys += at(t, "Enter tap");  // through any debrief
+    for (const auto& c : cases) {
+        std::string damaged = as_string(image);
+        for (const Patch& p : c.patch) {
+            damaged[p.offset] = static_cast<char>(p.value & 0xFF);
+            if (p.size == 2) damaged[p.offset + 1] = static_cast<char>(p.value >> 8);
+        }
+        RunOptions o;
+        o.prepare = [&](const std::string& d) {
+            put_file(d, "SAVELIST.DAT", builtin_list("GAME    .DAT"));
+            put_file(d, "GAME.DAT", damaged);
+        };
+        o.keys = keys;
+        o.stop_pass = 205;
+        o.stop_ms = t5 + 90000;
+        const RunResult r = run_headless(o);
+        EXPECT_EQ(r.exit_status, 0) << c.what << ": " << r.stderr_text;
+        EXPECT_EQ(r.stderr_text.find("runtime error"), std::string::npos) << c.what << ": " << r.stderr_text;
+        EXPECT_EQ(r.stderr_text.find("Sanitizer"), std::string::npos) << c.what << ": " << r.stderr_text;
+        EXPECT_GT(r.value("passes"), 5) << c.what;
+    }
+}
+
+#undef FIELD
+
+}  // namespace
