@@ -28,10 +28,11 @@ void fail(Regs& r, std::uint16_t code) {
 }
 
 // Where a created file is written until it is closed: beside its place,
-// under a name that is no DOS name, so no program can open it meanwhile.
-std::string temp_path_for(const std::string& final_path) {
+// under a name that is no DOS name (so no program can open it meanwhile),
+// one per handle.
+std::string temp_path_for(const std::string& final_path, int handle) {
     std::filesystem::path p(final_path);
-    return (p.parent_path() / ("." + p.filename().string() + ".vrk-new")).string();
+    return (p.parent_path() / ("." + p.filename().string() + "." + std::to_string(handle) + ".vrk-new")).string();
 }
 
 bool read_only(const std::string& host_path) {
@@ -48,14 +49,14 @@ void report_not_saved(const std::string& path) {
 
 // Create: the file goes to a temporary file beside its place; the old file
 // of that name (if any) stays untouched until the close puts the new one in.
-void Machine::Impl::create_file(Regs& r, const DosResolved& res, OpenFile& of) {
+void Machine::Impl::create_file(Regs& r, const DosResolved& res, int handle, OpenFile& of) {
     if (res.new_path.empty()) return fail(r, 5);  // a folder or a link has that name
     if (!res.host_path.empty() && read_only(res.host_path)) {
         report_not_saved(res.host_path);
         return fail(r, 5);
     }
     of.final_path = res.new_path;
-    of.temp_path = temp_path_for(res.new_path);
+    of.temp_path = temp_path_for(res.new_path, handle);
     std::error_code ec;
     std::filesystem::remove(of.temp_path, ec);  // a leftover (never followed if a link)
     of.f = std::fopen(of.temp_path.c_str(), "wb+x");
@@ -270,7 +271,7 @@ void Machine::Impl::dos_service(Regs& r) {
             OpenFile of;
             of.owner = current_psp;
             if (r.ah() == 0x3C) {
-                create_file(r, res, of);
+                create_file(r, res, h, of);
                 if (r.carry) return;
             } else {
                 int mode = r.al() & 7;

@@ -256,7 +256,7 @@ struct Machine::Impl {
     bool critical_error(int drive);  // true: retry
     DosResolved resolve(const std::string& dos_path);
     [[noreturn]] void terminate(int code, bool resident, std::uint16_t keep_paras);
-    void create_file(Regs& r, const DosResolved& res, OpenFile& of);
+    void create_file(Regs& r, const DosResolved& res, int handle, OpenFile& of);
     std::size_t write_file(OpenFile& of, const std::uint8_t* data, std::size_t n);
     bool close_file(OpenFile& of, bool commit);  // false: a created file was discarded
     bool do_exec(const std::string& path);

@@ -279,7 +279,8 @@ TEST(PlatformDos, NamesTakeEveryCharacterDosTakes) {
         const char* dos_name;
         const char* host_name;
     } cases[] = {
-        {"G ME    .DAT", "G ME.DAT"}, {" EDMOZ A.DAT", " EDMOZ A.DAT"}, {"GAME1   .DAT", "GAME1.DAT"},
+        {"G ME    .DAT", "G ME.DAT"}, {"EDMOZ  A.DAT", "EDMOZ  A.DAT"}, {" EDMOZ A.DAT", " EDMOZ A.DAT"},
+        {"GAME1   .DAT", "GAME1.DAT"},
         {"game    .dat", "GAME.DAT"}, {"A!#$%&'(.)-@", "A!#$%&'(.)-@"}, {"^_`{}~  .D T", "^_`{}~.D T"},
         {"C:\\X1.DAT", "X1.DAT"},
     };
