@@ -490,3 +490,28 @@ TEST(FrontendSlotsHeadless, DamagedSavedGamesRunCleanly) {
 #undef FIELD
 
 }  // namespace
+
+namespace {
+
+// Down held in the save screen's chooser moves one slot at the press and one
+// at each repeat of the keyboard (after 500 ms, then 10.9 a second): held
+// for 1040 ms it makes 7 moves, from slot 1 round to slot 3.
+TEST(FrontendSlotsHeadless, HeldDownStepsTheChooserAtTheKeyboardsRate) {
+    const long long t5 = ms_at_pass(5);
+    RunOptions o;
+    o.prepare = [](const std::string& d) {
+        put_file(d, "SAVELIST.DAT",
+                 std::string("AAAA    .DAT\0BBBB    .DAT\0CCCC    .DAT\0DDDD    .DAT\0EEEE    .DAT\0", 65));
+    };
+    o.keys = "p5 Ctrl down\np5 S down\n" + at(t5 + 300, "S up") + at(t5 + 300, "Ctrl up") + at(t5 + 500, "Down down") +
+             at(t5 + 1540, "Down up") + at(t5 + 1700, "Enter tap") + at(t5 + 2100, "Enter tap");
+    o.stop_pass = 10;
+    const RunResult r = run_headless(o);
+    ASSERT_EQ(r.exit_status, 0) << r.stderr_text;
+    EXPECT_EQ(r.value("passes"), 10);
+    EXPECT_TRUE(vrk_test::file_exists(r.game_dir + "/CCCC.DAT"));
+    for (const char* other : {"AAAA.DAT", "BBBB.DAT", "DDDD.DAT", "EEEE.DAT"})
+        EXPECT_FALSE(vrk_test::file_exists(r.game_dir + "/" + other)) << other;
+}
+
+}  // namespace
