@@ -12,7 +12,9 @@ namespace {
 constexpr std::uint16_t kMapOriginX = 0xC0;  // half-pixels
 constexpr std::uint16_t kMapOriginY = 0x79;  // line
 
-// The byte and bit shift of a pixel given relative to the map origin.
+// The byte and bit shift of a pixel given relative to the map origin. The
+// game passes even half-pixel x only; an odd x (a damaged saved game) is the
+// pixel of x - 1, so the shift stays within its byte.
 struct MapPixel {
     std::uint8_t* byte;
     int shift;
@@ -21,7 +23,7 @@ struct MapPixel {
 MapPixel map_pixel(std::uint16_t rel_x, std::uint16_t rel_y) {
     const std::uint16_t x = static_cast<std::uint16_t>(rel_x + kMapOriginX);
     const std::uint16_t y = static_cast<std::uint16_t>(rel_y + kMapOriginY);
-    return {&cga::screen_byte(cga::screen_offset(y, x >> 3)), 6 - (x & 7)};
+    return {&cga::screen_byte(cga::screen_offset(y, x >> 3)), 6 - (x & 6)};
 }
 
 void cursor_or(std::uint8_t colour) {

@@ -5,6 +5,15 @@
 #include "frontend/demo_buffer.h"
 #include "frontend/frontend.h"
 
+namespace {
+
+// Set when the recorder itself pressed Esc to end the recording (no key of
+// the player held it): that press is let go again before the demo slot
+// screen, which would otherwise take it for the player's cancel.
+bool esc_pressed_by_recorder = false;
+
+}  // namespace
+
 void demo_start_recording() {
     gs.core.joystick_on = 0;
     gs.frontend.demo_recording = 0xFF;
@@ -13,6 +22,7 @@ void demo_start_recording() {
     std::memset(demo_buffer.previous_key_states, 0, sizeof demo_buffer.previous_key_states);
     std::memset(demo_buffer.records, 0, sizeof demo_buffer.records);
     gs.core.random_seed = 0;
+    esc_pressed_by_recorder = false;
 }
 
 void demo_record_frame() {
@@ -20,8 +30,10 @@ void demo_record_frame() {
     const std::uint16_t frame = gs.core.frame_counter;
     // Near the end of the area or of the allowed length the flight is ended
     // by pressing Esc; the press itself is recorded below.
-    if (d.record_pointer - kDemoAreaStart >= kDemoStopMarkBytes || frame >= kDemoLastFrame)
+    if (d.record_pointer - kDemoAreaStart >= kDemoStopMarkBytes || frame >= kDemoLastFrame) {
+        if (key_read(kKeyEsc) != kKeyHeld) esc_pressed_by_recorder = true;
         key_store(kKeyEsc, kKeyHeld);
+    }
     for (std::uint8_t k = 0; k < kDemoKeyCount; ++k) {
         if (k == kDemoUnrecordedKey) continue;
         const std::uint8_t state = key_read(k);
@@ -50,5 +62,9 @@ void demo_finish_recording() {
         r[2] = kDemoEndKey;
     }
     gs.frontend.demo_recording = 0;
+    if (esc_pressed_by_recorder) {
+        key_store(kKeyEsc, 0);
+        esc_pressed_by_recorder = false;
+    }
     demo_save();
 }

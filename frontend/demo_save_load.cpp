@@ -25,9 +25,10 @@ void demo_save() {
         key_handler_restore();
         const char* name = demo_entry(slot);
         if (slot_name_valid(gs.frontend.demo_slot_names.names[slot]) && file_create(name)) {
-            file_write_block(demo_buffer.records, kDemoAreaBytes);
+            // A short write (full disk) leaves the list as it was.
+            const std::uint16_t n = file_write_block(demo_buffer.records, kDemoAreaBytes);
             file_close(gs.frontend.file_handle);
-            demo_list_write();
+            if (n == kDemoAreaBytes) demo_list_write();
         }
     }
     key_handler_install();

@@ -32,10 +32,13 @@ void game_save() {
         key_handler_restore();
         const std::uint8_t* name = game_entry(slot);
         if (slot_name_valid(name) && file_create(reinterpret_cast<const char*>(name))) {
-            // The image holds this file's handle and the edited list.
-            file_write_block(data_segment.bytes, static_cast<std::uint16_t>(kGameImageSize));
+            // The image holds this file's handle and the edited list. A
+            // short write (full disk) leaves the list as it was; DOS then
+            // keeps the earlier file of that name.
+            const std::uint16_t n =
+                file_write_block(data_segment.bytes, static_cast<std::uint16_t>(kGameImageSize));
             file_close(gs.frontend.file_handle);
-            save_list_write();
+            if (n == kGameImageSize) save_list_write();
         }
     }
     key_handler_install();

@@ -43,14 +43,29 @@ std::uint16_t transfer(std::uint8_t function, std::uint16_t count) {
 
 }  // namespace
 
+namespace {
+
+// A character DOS takes in a file name: letters (either case), digits, a
+// blank, and DOS's punctuation.
+bool dos_name_char(std::uint8_t c) {
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == ' ') return true;
+    for (const char* p = "!#$%&'()-@^_`{}~"; *p != 0; ++p)
+        if (c == static_cast<std::uint8_t>(*p)) return true;
+    return false;
+}
+
+}  // namespace
+
 bool slot_name_valid(const std::uint8_t* name) {
-    bool letter = false;
+    bool filled = false;
     for (int i = 0; i < 8; ++i) {
-        const std::uint8_t c = name[i];
-        if (c >= 'A' && c <= 'Z') letter = true;
-        else if (c != ' ') return false;
+        if (!dos_name_char(name[i])) return false;
+        if (name[i] != ' ') filled = true;
     }
-    return letter && std::memcmp(name + 8, ".DAT", 5) == 0;
+    if (!filled || name[8] != '.' || name[12] != 0) return false;
+    for (int i = 9; i < 12; ++i)
+        if ((name[i] & ~0x20) != ".DAT"[i - 8]) return false;
+    return true;
 }
 
 bool file_open(const char* name, std::uint8_t mode) {

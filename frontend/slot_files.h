@@ -12,9 +12,11 @@
 inline constexpr std::uint16_t kFileBufferSeg = 0x4000;  // 64 KB
 inline constexpr std::uint16_t kFileNameSeg = 0x5000;
 
-// A slot file name as the game makes it: an 8-character stem of capitals
-// and blanks (not all blank), ".DAT" and the terminating 0. Any other name
-// (a damaged list file) is never handed to DOS.
+// A slot file name DOS takes as a plain file of the game folder: an
+// 8-character stem of the characters DOS accepts in a name (letters of
+// either case, digits, blanks, DOS's punctuation; not all blank), ".DAT" in
+// either case and the terminating 0. Any other name (a damaged list file) is
+// never handed to DOS.
 bool slot_name_valid(const std::uint8_t* name);
 
 inline constexpr std::uint8_t kOpenMode = kCgaBuild ? 2 : 0;  // read and write / read only

@@ -90,8 +90,10 @@ bool Input::handle(const SDL_Event& e, pc::Machine& m) {
         SDL_Scancode sc = e.key.keysym.scancode;
         auto k = pc_key_for(sc);
         if (!k) return true;
-        // A typematic repeat is another make code; a release of a key we
-        // never saw pressed (held before the window had focus) is dropped.
+        // The simulated keyboard repeats a held key itself, so the host's
+        // own repeats are dropped; so is a release of a key we never saw
+        // pressed (held before the window had focus).
+        if (down && e.key.repeat != 0) return true;
         if (down) held_.insert(sc);
         else if (held_.erase(sc) == 0) return true;
         send(m, *k, down);

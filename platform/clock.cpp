@@ -10,6 +10,7 @@ void Machine::Impl::recompute_next_event() {
     Nanos t = std::min(next_hook, next_tick);
     if (irq0_pending && iflag) t = now;
     if (key_count && iflag && !irq1_in_service && !delivering) t = std::min(t, keyq[key_head].time);
+    if (typematic.active && key_count == 0) t = std::min(t, typematic.next);
     next_event = t;
 }
 
@@ -59,6 +60,7 @@ void Machine::Impl::slow() {
         }
     } guard{*this};
     process_ticks(false);
+    if (key_count == 0) typematic_until(now);
     deliver_pending();
     if (now >= next_hook) {
         next_hook = (now / kMilli + 1) * kMilli;

@@ -27,7 +27,82 @@ void fail(Regs& r, std::uint16_t code) {
     r.ax = code;
 }
 
+// Where a created file is written until it is closed: beside its place,
+// under a name that is no DOS name (so no program can open it meanwhile),
+// one per handle.
+std::string temp_path_for(const std::string& final_path, int handle) {
+    std::filesystem::path p(final_path);
+    return (p.parent_path() / ("." + p.filename().string() + "." + std::to_string(handle) + ".vrk-new")).string();
+}
+
+bool read_only(const std::string& host_path) {
+    std::error_code ec;
+    auto perms = std::filesystem::status(host_path, ec).permissions();
+    return !ec && (perms & std::filesystem::perms::owner_write) == std::filesystem::perms::none;
+}
+
+void report_not_saved(const std::string& path) {
+    std::fprintf(stderr, "pc: could not save %s; any earlier file of that name is kept\n", path.c_str());
+}
+
 }  // namespace
+
+// Create: the file goes to a temporary file beside its place; the old file
+// of that name (if any) stays untouched until the close puts the new one in.
+void Machine::Impl::create_file(Regs& r, const DosResolved& res, int handle, OpenFile& of) {
+    if (res.new_path.empty()) return fail(r, 5);  // a folder or a link has that name
+    if (!res.host_path.empty() && read_only(res.host_path)) {
+        report_not_saved(res.host_path);
+        return fail(r, 5);
+    }
+    of.final_path = res.new_path;
+    of.temp_path = temp_path_for(res.new_path, handle);
+    std::error_code ec;
+    std::filesystem::remove(of.temp_path, ec);  // a leftover (never followed if a link)
+    of.f = std::fopen(of.temp_path.c_str(), "wb+x");
+    if (!of.f) {
+        report_not_saved(of.final_path);
+        return fail(r, 5);
+    }
+    of.can_read = of.can_write = true;
+}
+
+// A write of n bytes at the file position; the count written. A short
+// count (full disk, host error) marks a created file as failed.
+std::size_t Machine::Impl::write_file(OpenFile& of, const std::uint8_t* data, std::size_t n) {
+    const std::size_t room = static_cast<std::size_t>(std::min<std::uint64_t>(n, cfg.disk_free_bytes));
+    std::size_t done = std::fwrite(data, 1, room, of.f);
+    if (std::fflush(of.f) != 0) done = 0;
+    if (cfg.disk_free_bytes != ~std::uint64_t{0}) {
+        cfg.disk_free_bytes -= done;
+        of.bytes_written += done;
+    }
+    if (done < n) of.write_failed = true;
+    return done;
+}
+
+// Closes a handle's file. A created file is put in place when `commit` and
+// every write succeeded; otherwise it is discarded and the old file stays.
+bool Machine::Impl::close_file(OpenFile& of, bool commit) {
+    bool ok = std::fclose(of.f) == 0;
+    bool kept = true;
+    if (!of.temp_path.empty()) {
+        std::error_code ec;
+        if (commit && ok && !of.write_failed) {
+            std::filesystem::rename(of.temp_path, of.final_path, ec);
+            if (ec) kept = false;
+        } else {
+            kept = false;
+        }
+        if (!kept) {
+            std::filesystem::remove(of.temp_path, ec);
+            if (cfg.disk_free_bytes != ~std::uint64_t{0}) cfg.disk_free_bytes += of.bytes_written;
+            if (commit) report_not_saved(of.final_path);
+        }
+    }
+    of = OpenFile{};
+    return ok && kept;
+}
 
 bool write_program_file(const std::string& folder, const std::string& file_name,
                         const std::string& program_name) {
@@ -142,10 +217,7 @@ bool Machine::Impl::do_exec(const std::string& path) {
     }
     if (!end.resident) {
         for (OpenFile& of : files)
-            if (of.f && of.owner == seg) {
-                std::fclose(of.f);
-                of = OpenFile{};
-            }
+            if (of.f && of.owner == seg) close_file(of, true);  // DOS closes what a program left open
         blocks.erase(std::remove_if(blocks.begin(), blocks.end(), [&](const MemBlock& bl) { return bl.seg == seg; }),
                      blocks.end());
     }
@@ -199,10 +271,8 @@ void Machine::Impl::dos_service(Regs& r) {
             OpenFile of;
             of.owner = current_psp;
             if (r.ah() == 0x3C) {
-                if (res.new_path.empty()) return fail(r, 5);
-                of.f = std::fopen(res.new_path.c_str(), "w+b");
-                of.can_read = of.can_write = true;
-                if (!of.f) return fail(r, 5);
+                create_file(r, res, h, of);
+                if (r.carry) return;
             } else {
                 int mode = r.al() & 7;
                 if (mode > 2) return fail(r, 0x0C);
@@ -221,8 +291,7 @@ void Machine::Impl::dos_service(Regs& r) {
                 if (r.bx < kFirstHandle) break;
                 return fail(r, 6);
             }
-            std::fclose(files[r.bx].f);
-            files[r.bx] = OpenFile{};
+            if (!close_file(files[r.bx], true)) return fail(r, 5);
             break;
         case 0x3F: case 0x40: {
             bool write = r.ah() == 0x40;
@@ -239,8 +308,7 @@ void Machine::Impl::dos_service(Regs& r) {
             std::fseek(of.f, 0, SEEK_CUR);  // switching between reading and writing
             if (write) {
                 copy_out(lin, buf.data(), buf.size());
-                n = std::fwrite(buf.data(), 1, buf.size(), of.f);
-                std::fflush(of.f);
+                n = write_file(of, buf.data(), buf.size());
             } else {
                 n = std::fread(buf.data(), 1, buf.size(), of.f);
                 copy_in(lin, buf.data(), n);

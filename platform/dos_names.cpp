@@ -8,11 +8,14 @@ namespace pc {
 
 namespace {
 
+// The characters DOS takes in a file name besides letters and digits. A
+// blank is allowed inside a name; trailing blanks are the padding of the
+// 8.3 fields and are dropped.
 bool allowed_char(char c) {
     unsigned char u = static_cast<unsigned char>(c);
     if (std::isalnum(u)) return u < 0x80;
     switch (c) {
-        case '!': case '#': case '$': case '%': case '&': case '\'': case '(':
+        case ' ': case '!': case '#': case '$': case '%': case '&': case '\'': case '(':
         case ')': case '-': case '@': case '^': case '_': case '`': case '{':
         case '}': case '~':
             return true;

@@ -14,10 +14,12 @@ struct DosName {
 
 enum class NameStatus { ok, bad_name, no_drive };
 
-// Parses "NAME.EXT", "X:NAME.EXT" or "X:\NAME.EXT". Blanks padding the base
-// or the extension are dropped ("GAME    .DAT" is GAME.DAT). Separators
-// elsewhere, "." and "..", wildcards, device names and over-long parts are
-// bad names; a drive letter the machine has not got is no_drive.
+// Parses "NAME.EXT", "X:NAME.EXT" or "X:\NAME.EXT". Letters are upper-cased;
+// digits, blanks inside a part and DOS's punctuation are kept. Blanks padding
+// the base or the extension are dropped ("GAME    .DAT" is GAME.DAT, "G ME
+// .DAT" is "G ME.DAT"). Separators elsewhere, "." and "..", wildcards, an
+// empty base, device names and over-long parts are bad names; a drive letter
+// the machine has not got is no_drive.
 NameStatus parse_dos_path(std::string_view path, int floppy_drives, DosName& out);
 
 // The host path of an existing regular file in `folder` whose name equals

@@ -24,7 +24,54 @@ static_assert(sizeof(kPlain) == 0x3B && sizeof(kShift) == 0x3B);
 constexpr std::uint16_t kBufStart = 0x1E;
 constexpr std::uint16_t kBufEnd = 0x3E;
 
+// The keyboard's typematic defaults after power-on: repeats begin half a
+// second after the press and come at 10.9 a second.
+constexpr Nanos kTypematicDelay = 500 * kMilli;
+constexpr Nanos kTypematicPeriod = 1000 * kMilli * 10 / 109;
+
 }  // namespace
+
+void Machine::Impl::key_enqueue(std::uint8_t scan, Nanos t) {
+    if (key_count == kKeyQueue) return;
+    keyq[(key_head + key_count) % kKeyQueue] = KeyEvent{t, scan};
+    ++key_count;
+}
+
+void Machine::Impl::typematic_until(Nanos t) {
+    while (typematic.active && typematic.next <= t && key_count + 2 <= kKeyQueue) {
+        if (typematic.e0) key_enqueue(0xE0, typematic.next);
+        key_enqueue(typematic.scan, typematic.next);
+        typematic.next += kTypematicPeriod;
+    }
+}
+
+// Follows the bytes the keyboard sends: a make code starts the repeat of its
+// key (replacing any other), that key's break code ends it. The E0h fake
+// shifts of the grey keys and the Pause sequence do not repeat.
+void Machine::Impl::typematic_track(std::uint8_t scan, Nanos t) {
+    if (kbd_pause_bytes > 0) {
+        --kbd_pause_bytes;
+        return;
+    }
+    if (scan == 0xE1) {
+        typematic.active = false;
+        kbd_pause_bytes = 2;
+        return;
+    }
+    if (scan == 0xE0) {
+        kbd_seen_e0 = true;
+        return;
+    }
+    const bool e0 = kbd_seen_e0;
+    kbd_seen_e0 = false;
+    const std::uint8_t code = scan & 0x7F;
+    if (e0 && (code == 0x2A || code == 0x36)) return;
+    if (!(scan & 0x80)) {
+        typematic = Typematic{true, code, e0, t + kTypematicDelay};
+    } else if (typematic.active && typematic.scan == code && typematic.e0 == e0) {
+        typematic.active = false;
+    }
+}
 
 void Machine::Impl::deliver_key() {
     KeyEvent e = keyq[key_head];

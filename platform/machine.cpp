@@ -14,8 +14,10 @@ Machine::Impl::Impl(Machine& mach, Config c) : m(mach), cfg(std::move(c)), ram(k
 }
 
 Machine::Impl::~Impl() {
+    // A machine switched off with files open: a file being created never
+    // reaches its place.
     for (auto& f : files)
-        if (f.f) std::fclose(f.f);
+        if (f.f) close_file(f, false);
 }
 
 void Machine::Impl::warn_port(bool out, std::uint16_t port) {
@@ -246,8 +248,9 @@ void Machine::key_byte(std::uint8_t scan, Nanos at) {
         const KeyEvent& last = i.keyq[(i.key_head + i.key_count - 1) % Impl::kKeyQueue];
         t = std::max(t, last.time);
     }
-    i.keyq[(i.key_head + i.key_count) % Impl::kKeyQueue] = KeyEvent{t, scan};
-    ++i.key_count;
+    i.typematic_until(t);  // the repeats of a held key come before this byte
+    i.key_enqueue(scan, t);
+    i.typematic_track(scan, t);
     i.recompute_next_event();
 }
 

@@ -125,6 +125,9 @@ public:
         std::string drive_b;
         int floppy_drives = 2;
         bool joystick_connected = false;
+        // Bytes that writes to files may still add before the disks count as
+        // full: a write beyond it is short, as DOS's on a full disk. For tests.
+        std::uint64_t disk_free_bytes = ~std::uint64_t{0};
     };
 
     explicit Machine(Config cfg);

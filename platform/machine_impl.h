@@ -65,6 +65,12 @@ struct OpenFile {
     bool can_read = false;
     bool can_write = false;
     std::uint16_t owner = 0;  // PSP of the program that opened it
+    // A created file is written into temp_path and put in place at final_path
+    // when it is closed, unless a write failed or fell short.
+    std::string temp_path;
+    std::string final_path;
+    bool write_failed = false;
+    std::uint64_t bytes_written = 0;  // counted against Config::disk_free_bytes
 };
 
 struct MemBlock {
@@ -122,6 +128,15 @@ struct Machine::Impl {
     std::size_t key_head = 0, key_count = 0;
     std::uint8_t kbd_data = 0;
     bool bios_e0 = false;
+    // Typematic: the last key pressed repeats its make code while held.
+    struct Typematic {
+        bool active = false;
+        std::uint8_t scan = 0;  // make code without prefix
+        bool e0 = false;        // sent with the E0h prefix (grey key)
+        Nanos next = 0;         // time of its next repeat
+    } typematic;
+    bool kbd_seen_e0 = false;   // the last byte sent was E0h
+    int kbd_pause_bytes = 0;    // bytes of a Pause sequence still to come
 
     // --- game port ---
     bool joy_connected = false;
@@ -212,6 +227,9 @@ struct Machine::Impl {
 
     // keyboard and PIC (keyboard.cpp)
     bool key_due() const { return key_count && keyq[key_head].time <= now; }
+    void key_enqueue(std::uint8_t scan, Nanos t);
+    void typematic_until(Nanos t);  // queues the repeats due up to t
+    void typematic_track(std::uint8_t scan, Nanos t);
     void deliver_key();
     void bios_keyboard_irq(Regs& r);
     void bios_keyboard_service(Regs& r);
@@ -238,6 +256,9 @@ struct Machine::Impl {
     bool critical_error(int drive);  // true: retry
     DosResolved resolve(const std::string& dos_path);
     [[noreturn]] void terminate(int code, bool resident, std::uint16_t keep_paras);
+    void create_file(Regs& r, const DosResolved& res, int handle, OpenFile& of);
+    std::size_t write_file(OpenFile& of, const std::uint8_t* data, std::size_t n);
+    bool close_file(OpenFile& of, bool commit);  // false: a created file was discarded
     bool do_exec(const std::string& path);
 };
 

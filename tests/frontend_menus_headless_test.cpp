@@ -129,3 +129,25 @@ TEST(FrontendMenusHeadless, MissionListChoosesTheHighlightedRow) {
 }
 
 }  // namespace
+
+namespace {
+
+// The keyboard repeats a held key half a second after the press: Enter held
+// through the first menu's choice ends the second menu (which cleared it) at
+// the first repeat; a shorter hold leaves the second menu waiting.
+TEST(FrontendMenusHeadless, EnterHeldThroughTheFirstMenuEndsTheSecondAtTheRepeat) {
+    const struct {
+        long long hold_ms;
+        long long in_menus;
+    } cases[] = {{450, 1}, {560, 0}};
+    for (const auto& c : cases) {
+        const std::string keys = "t1000 Enter down\nt" + std::to_string(1000 + c.hold_ms) + " Enter up\n";
+        const RunResult r = run("", keys, 3000);
+        EXPECT_EQ(r.value("in_menus"), c.in_menus) << c.hold_ms;
+        EXPECT_EQ(r.value("simulation_type"), 3) << c.hold_ms;
+        EXPECT_EQ(r.value("skill_level"), 1) << c.hold_ms;
+        EXPECT_EQ(r.value("passes") > 0, c.in_menus == 0) << c.hold_ms;
+    }
+}
+
+}  // namespace

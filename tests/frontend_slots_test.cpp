@@ -80,9 +80,11 @@ TEST(FrontendSlotNames, ValidNames) {
         bool valid;
     } cases[] = {
         {"GAME    .DAT", true},  {"ABCDEFGH.DAT", true},  {"A       .DAT", true},
-        {" B  C   .DAT", true},  {"        .DAT", false}, {"game    .DAT", false},
+        {" B  C   .DAT", true},  {"        .DAT", false}, {"game    .DAT", true},
         {"..\\ETC  .DAT", false}, {"A/B     .DAT", false}, {"C:GAME  .DAT", false},
-        {"GAME    .EXE", false}, {"GAME    .DA", false},  {"GAME1   .DAT", false},
+        {"GAME    .EXE", false}, {"GAME    .DA", false},  {"GAME1   .DAT", true},
+        {"G_1-(~)$.dat", true},  {"GA*E    .DAT", false}, {"GA?E    .DAT", false},
+        {"GA.E    .DAT", false}, {"GAME\x01   .DAT", false}, {"GAM\xC9   .DAT", false},
     };
     for (const auto& c : cases) {
         std::uint8_t b[13] = {};
@@ -239,9 +241,9 @@ TEST_F(FrontendSlots, NoListNoScreenNoFile) {
 }
 
 TEST_F(FrontendSlots, DamagedListNamesNeverReachDos) {
-    // Names that try to leave the folder, or that the game never makes.
+    // Names that try to leave the folder, wildcards, and a name without its end.
     std::string list;
-    for (const char* n : {"..\\OUT   .DAT", "../OUT   .DAT", "C:\\OUT  .DAT", "game    .DAT", "OUT     .EXEX"}) {
+    for (const char* n : {"..\\OUT   .DAT", "../OUT   .DAT", "C:\\OUT  .DAT", "G?ME    .DAT", "OUT     .EXEX"}) {
         std::string e(n);
         e.resize(13, '\0');
         list += e;

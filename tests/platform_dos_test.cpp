@@ -2,6 +2,7 @@
 // them, critical errors, memory blocks and program load and execute.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -250,6 +251,104 @@ TEST(PlatformDos, ResidentProgramsKeepTheirMemory) {
     EXPECT_EQ(psps[1], psps[0] + 0x20);
     EXPECT_EQ(psps[2], psps[1]);  // the ended program's memory is free again
     EXPECT_EQ(m.read8(psps[0], 0x100), 0x5A);
+}
+
+}  // namespace
+
+namespace {
+
+std::string read_all(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Creates `name`, writes `bytes` from kBuf:0x100, closes; the close's carry.
+bool save(pc::Machine& m, const std::string& name, const std::string& bytes, std::uint16_t* written = nullptr) {
+    pc::Regs r = dos(m, 0x3C00, name);
+    if (r.carry) return false;
+    const std::uint16_t h = r.ax;
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        m.write8(kBuf, static_cast<std::uint16_t>(0x100 + i), static_cast<std::uint8_t>(bytes[i]));
+    r = dos_io(m, 0x4000, h, static_cast<std::uint16_t>(bytes.size()), 0x100);
+    if (written) *written = r.ax;
+    return !dos(m, 0x3E00, "", h).carry;
+}
+
+TEST(PlatformDos, NamesTakeEveryCharacterDosTakes) {
+    const struct {
+        const char* dos_name;
+        const char* host_name;
+    } cases[] = {
+        {"G ME    .DAT", "G ME.DAT"}, {"EDMOZ  A.DAT", "EDMOZ  A.DAT"}, {" EDMOZ A.DAT", " EDMOZ A.DAT"},
+        {"GAME1   .DAT", "GAME1.DAT"},
+        {"game    .dat", "GAME.DAT"}, {"A!#$%&'(.)-@", "A!#$%&'(.)-@"}, {"^_`{}~  .D T", "^_`{}~.D T"},
+        {"C:\\X1.DAT", "X1.DAT"},
+    };
+    for (const auto& c : cases) {
+        TempFolder t;
+        pc::Machine m(config(t));
+        ASSERT_TRUE(save(m, c.dos_name, "data")) << c.dos_name;
+        EXPECT_EQ(read_all(fs::path(t.game()) / c.host_name), "data") << c.dos_name;
+        const pc::Regs r = dos(m, 0x3D00, c.dos_name);
+        EXPECT_FALSE(r.carry) << c.dos_name;
+        int entries = 0;
+        for (auto& e : fs::directory_iterator(t.game())) entries += e.exists() ? 1 : 0;
+        EXPECT_EQ(entries, 1) << c.dos_name;
+    }
+}
+
+// A file created over an existing one replaces it only at a close after
+// every write succeeded; a short write (full disk) or an open file at
+// power-off leaves the old file as it was.
+TEST(PlatformDos, CreatedFilesReplaceTheOldOneOnlyWhenWhole) {
+    TempFolder t;
+    const fs::path file = fs::path(t.game()) / "GAME.DAT";
+    const std::string old_bytes(300, 'o');
+    {
+        std::ofstream(file, std::ios::binary) << old_bytes;
+        pc::Machine::Config c = config(t);
+        c.disk_free_bytes = 200;
+        pc::Machine m(c);
+        std::uint16_t written = 0;
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(save(m, "GAME    .DAT", std::string(300, 'n'), &written));
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(written, 200);
+        EXPECT_EQ(read_all(file), old_bytes);
+        EXPECT_NE(err.find("could not save"), std::string::npos) << err;
+        EXPECT_NE(err.find("GAME.DAT"), std::string::npos) << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_TRUE(save(m, "SMALL.DAT", std::string(100, 's')));  // what fits is written
+        EXPECT_EQ(read_all(fs::path(t.game()) / "SMALL.DAT"), std::string(100, 's'));
+    }
+    {
+        pc::Machine m(config(t));
+        pc::Regs r = dos(m, 0x3C00, "GAME.DAT");
+        ASSERT_FALSE(r.carry);
+        const std::uint16_t h = r.ax;
+        EXPECT_EQ(dos_io(m, 0x4000, h, 50, 0x100).ax, 50);
+        EXPECT_EQ(read_all(file), old_bytes);  // not in place before the close
+    }
+    EXPECT_EQ(read_all(file), old_bytes);  // the machine went off with the file open
+    {
+        pc::Machine m(config(t));
+        EXPECT_TRUE(save(m, "game.dat", "new"));
+        EXPECT_EQ(read_all(file), "new");
+    }
+    // A read-only file is not replaced.
+    fs::permissions(file, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    {
+        pc::Machine m(config(t));
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(dos(m, 0x3C00, "GAME.DAT").carry);
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("GAME.DAT"), std::string::npos);
+        EXPECT_EQ(read_all(file), "new");
+    }
+    // No temporary file stays behind.
+    int entries = 0;
+    for (auto& e : fs::directory_iterator(t.game())) entries += e.exists() ? 1 : 0;
+    EXPECT_EQ(entries, 2);
 }
 
 }  // namespace

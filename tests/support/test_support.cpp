@@ -4,11 +4,13 @@
 #include <fcntl.h>
 #include <png.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cctype>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -54,10 +56,30 @@ std::string default_exe() {
 #endif
 }
 
+// While it lives, processes spawned get a file size limit (a write past it
+// fails as on a full disk instead of raising SIGXFSZ); restored after.
+struct FileSizeLimit {
+    bool on = false;
+    rlimit saved{};
+    void (*saved_handler)(int) = SIG_DFL;
+    explicit FileSizeLimit(long long bytes) {
+        if (bytes < 0 || getrlimit(RLIMIT_FSIZE, &saved) != 0) return;
+        rlimit l = saved;
+        l.rlim_cur = static_cast<rlim_t>(bytes);
+        saved_handler = std::signal(SIGXFSZ, SIG_IGN);
+        on = setrlimit(RLIMIT_FSIZE, &l) == 0;
+    }
+    ~FileSizeLimit() {
+        if (!on) return;
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, saved_handler);
+    }
+};
+
 // Runs exe with args; stdout/stderr go to the given files. Returns the exit
 // status, or -1 when the process did not exit normally.
 int spawn_and_wait(const std::string& exe, const std::vector<std::string>& args,
-                   const std::string& out_path, const std::string& err_path) {
+                   const std::string& out_path, const std::string& err_path, long long file_size_limit = -1) {
     posix_spawn_file_actions_t fa;
     posix_spawn_file_actions_init(&fa);
     posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
@@ -70,7 +92,11 @@ int spawn_and_wait(const std::string& exe, const std::vector<std::string>& args,
     for (auto& a : all) argv.push_back(a.data());
     argv.push_back(nullptr);
     pid_t pid = 0;
-    int rc = posix_spawn(&pid, exe.c_str(), &fa, nullptr, argv.data(), environ);
+    int rc;
+    {
+        FileSizeLimit limit(file_size_limit);
+        rc = posix_spawn(&pid, exe.c_str(), &fa, nullptr, argv.data(), environ);
+    }
     posix_spawn_file_actions_destroy(&fa);
     if (rc != 0) return -1;
     int status = 0;
@@ -240,7 +266,7 @@ RunResult run_headless(const RunOptions& o) {
     args.insert(args.end(), o.extra_args.begin(), o.extra_args.end());
 
     std::string out = r.dir + "/stdout.txt", err = r.dir + "/stderr.txt";
-    r.exit_status = spawn_and_wait(o.exe.empty() ? default_exe() : o.exe, args, out, err);
+    r.exit_status = spawn_and_wait(o.exe.empty() ? default_exe() : o.exe, args, out, err, o.file_size_limit);
     r.stdout_text = read_text(out);
     r.stderr_text = read_text(err);
     if (o.report) r.report = parse_report(read_text(report_path));

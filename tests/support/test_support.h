@@ -76,6 +76,9 @@ struct RunOptions {
     // run, e.g. to place slot files or saved games.
     std::function<void(const std::string& game_dir)> prepare;
     std::string menu = "COMBAT PILOT";  // the start menus' choice; empty: no prelude
+    // When >= 0: no file the program writes may grow past this many bytes
+    // (its writes beyond fail as on a full disk).
+    long long file_size_limit = -1;
 };
 
 // The key script events that make the menu choice `menu` (see above), or
