@@ -113,27 +113,36 @@ Shape make_shape(const Image& img, bool halo = false) {
     bool any = false;
     for (int k = 0; k < lh; ++k)
         for (int j = 0; j < 8 * lw; ++j) {
-            bool lit = false;
-            if (halo) {
-                for (int dy = -2; dy < 4 && !lit; ++dy)
-                    for (int dx = -2; dx < 4 && !lit; ++dx) {
-                        int c = img.at(2 * j + dx, 2 * k + dy);
-                        lit = c >= 0 && is_dark(c, 2 * j + dx, 2 * k + dy);
-                    }
-            } else {
-                int l = 0, t = 0;
-                for (int d = 0; d < 4; ++d) {
-                    int c = img.at(2 * j + (d & 1), 2 * k + (d >> 1));
-                    l += is_light(c);
-                    t += c < 0;
-                }
-                lit = l > 0 && l > t;
+            // light where the block is mostly light, and in a rim around the dark pixels
+            int l = 0, t = 0;
+            for (int d = 0; d < 4; ++d) {
+                int c = img.at(2 * j + (d & 1), 2 * k + (d >> 1));
+                l += is_light(c);
+                t += c < 0;
             }
+            bool lit = l > 0 && l > t;
+            const int reach = halo ? 2 : 1;
+            for (int dy = -reach; dy < 2 + reach && !lit; ++dy)
+                for (int dx = -reach; dx < 2 + reach && !lit; ++dx) {
+                    int c = img.at(2 * j + dx, 2 * k + dy);
+                    lit = c >= 0 && is_dark(c, 2 * j + dx, 2 * k + dy);
+                }
             if (lit) {
                 light[std::size_t(k) * lw + j / 8] |= 0x80 >> (j & 7);
                 any = true;
             }
         }
+    bool dark = false;
+    for (std::uint8_t b : s.dark) dark |= b != 0;
+    if (!any && !dark) {  // a speck of light pixels: light every block that has one
+        for (int k = 0; k < lh; ++k)
+            for (int j = 0; j < 8 * lw; ++j)
+                for (int d = 0; d < 4; ++d)
+                    if (is_light(img.at(2 * j + (d & 1), 2 * k + (d >> 1)))) {
+                        light[std::size_t(k) * lw + j / 8] |= 0x80 >> (j & 7);
+                        any = true;
+                    }
+    }
     if (any) s.light = std::move(light);
     return s;
 }
