@@ -147,6 +147,13 @@ Shape make_shape(const Image& img, bool halo = false) {
     return s;
 }
 
+double positive_of(const std::string& s, const std::string& where) {
+    char* end = nullptr;
+    double v = std::strtod(s.c_str(), &end);
+    if (s.empty() || *end || !(v >= 0.0) || v > 100.0) fail(where, "not a scale factor: " + s);
+    return v;
+}
+
 Image load_master(const std::string& dir, const std::string& file) { return file_image(dir + "/sprites/" + file, -1); }
 
 std::vector<Shape> world_set(const Image& master, double deg, int far_colour) {
@@ -275,7 +282,11 @@ void write_sprites(const std::string& dir, std::ostream& os) {
         if (kind == "world" && (w.size() == 4 || w.size() == 5))
             shapes = world_set(load_master(dir, w[2]), double(number_of(w[3], l.where)),
                                w.size() == 5 ? int(number_of(w[4], l.where)) : -1);
-        else if (kind == "zoom" && w.size() == 5) shapes = zoom_set(load_master(dir, w[2]), std::stod(w[3]), std::stod(w[4]));
+        else if (kind == "zoom" && w.size() == 5) {
+            const double s0 = positive_of(w[3], l.where), k = positive_of(w[4], l.where);
+            if (s0 <= 0.0) fail(l.where, "the first frame's scale must be above 0");
+            shapes = zoom_set(load_master(dir, w[2]), s0, k);
+        }
         else if (kind == "burst" && w.size() == 2) shapes = burst_set();
         else if (kind == "lockbox" && w.size() == 2) shapes = lockbox_set();
         else if (kind == "blank" && w.size() == 2) shapes = blank_set();
