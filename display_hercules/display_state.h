@@ -6,49 +6,7 @@
 
 #include <cstdint>
 
-// A far reference in the data segment, segment first (sprite_set_pointers).
-struct SpriteSetPointer {
-    std::uint16_t seg;
-    std::uint16_t off;
-};
-
-// Argument blocks of the display operations: words the caller sets first.
-// They are the same words as in the CGA build; the operations here turn the
-// CGA-scale values into places on the 720 by 348 screen.
-struct IconBlit {
-    std::uint16_t icon_offset;
-    std::uint16_t icon_width;
-    std::uint16_t icon_end_line;
-};
-
-struct HighlightRect {
-    std::uint16_t highlight_rect_lines;
-    std::uint16_t highlight_rect_width;  // bytes
-    std::uint16_t highlight_rect_x;      // this build: a byte column of the screen
-};
-
-struct LampRect {
-    std::uint16_t lamp_rect_lines;
-    std::uint16_t lamp_rect_width;
-    std::uint16_t lamp_rect_x;
-};
-
-struct MapCursor {
-    std::uint16_t map_cursor_x;
-    std::uint16_t map_cursor_y;
-};
-
-struct MapEraseDot {
-    std::uint16_t map_erase_x;
-    std::uint16_t map_erase_y;
-};
-
-struct ViewLine {
-    std::uint16_t line_start_x;
-    std::uint16_t line_end_x;
-    std::uint16_t line_start_y;
-    std::uint16_t line_end_y;
-};
+#include "display/display_args.h"
 
 // One box of lamp_boxes: a GS lamp or a damage mark, XORed into its rows.
 struct LampBox {
