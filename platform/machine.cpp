@@ -261,6 +261,7 @@ void Machine::set_joystick(bool connected, std::uint8_t x, std::uint8_t y, std::
 
 std::vector<SpeakerEvent> Machine::take_speaker_events() {
     std::vector<SpeakerEvent> out;
+    if (impl_->speaker_events.empty()) return out;  // the common case: no change, no allocation
     out.swap(impl_->speaker_events);
     impl_->speaker_events.reserve(std::max<std::size_t>(out.size(), 256));
     return out;

@@ -140,6 +140,10 @@ struct Machine::Impl {
     std::uint16_t idle_port = 0;
     std::uint8_t idle_value = 0;
     int idle_reads = 0;
+    // The status port's value over [status_from, status_until): a poll loop
+    // reads it without working out the beam position at every read.
+    Nanos status_from = 1, status_until = 0;
+    std::uint8_t status_value = 0;
 
     // --- DOS ---
     std::array<std::string, 3> drive_folder;  // A, B, C

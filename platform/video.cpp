@@ -64,13 +64,17 @@ std::uint8_t Machine::Impl::status_read(std::uint16_t port) {
         warn_port(false, port);
         return 0xFF;
     }
-    std::uint8_t v = herc ? herc_status() : cga_status();
+    if (now < status_from || now >= status_until) {
+        status_value = herc ? herc_status() : cga_status();
+        status_from = now;
+        status_until = herc ? herc_next_change(now) : cga_next_change(now);
+    }
+    const std::uint8_t v = status_value;
     if (port == idle_port && v == idle_value) {
         if (++idle_reads >= 3) {
             // Nothing but this status read is happening: move the clock on
             // to the status's next change (or an earlier event).
-            Nanos t = herc ? herc_next_change(now) : cga_next_change(now);
-            t = std::min(t, next_event);
+            Nanos t = std::min(status_until, next_event);
             if (t > now) {
                 now = t;
                 if (now >= next_event) slow();

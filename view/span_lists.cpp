@@ -2,6 +2,8 @@
 // render_segment and addressed by 16-bit offsets.
 #include "view/span_lists.h"
 
+#include <cstring>
+
 #include "core/game_state.h"
 
 namespace {
@@ -150,7 +152,25 @@ void polygon_outline() {
 void span_lines_build(int bank) {
     for (int k = 0; k < kBankLines; ++k) {
         const int line = 2 * k + bank;
-        const std::uint16_t out = view_line_offset(line);
+        // A view line lies inside the segment: its 40 words are written
+        // through one pointer.
+        std::uint8_t* out = render_segment.data() + view_line_offset(line);
+        auto put = [out](int col, std::uint16_t w) {
+            out[2 * col] = static_cast<std::uint8_t>(w);
+            out[2 * col + 1] = static_cast<std::uint8_t>(w >> 8);
+        };
+        // Columns [from, to) all get the word w, eight bytes at a time.
+        auto fill = [out](int from, int to, std::uint16_t w) {
+            const std::uint8_t lo = static_cast<std::uint8_t>(w), hi = static_cast<std::uint8_t>(w >> 8);
+            const std::uint8_t pattern[8] = {lo, hi, lo, hi, lo, hi, lo, hi};
+            int b = 2 * from;
+            const int e = 2 * to;
+            for (; e - b >= 8; b += 8) std::memcpy(out + b, pattern, 8);
+            for (; b < e; b += 2) {
+                out[b] = lo;
+                out[b + 1] = hi;
+            }
+        };
         int col = 0;
         std::uint16_t n = span_head(line);
         // A list ends at its column-39 node; the guard keeps a damaged list
@@ -158,9 +178,12 @@ void span_lines_build(int bank) {
         for (int guard = 0; guard < 40 && col <= 39; ++guard) {
             const int c = node_column(n) > 39 ? 39 : node_column(n);
             const std::uint16_t run = node_run(n);
-            for (; col < c; ++col) rs_write16(static_cast<std::uint16_t>(out + 2 * col), run);
+            if (col < c) {
+                fill(col, c, run);
+                col = c;
+            }
             if (col == c) {
-                rs_write16(static_cast<std::uint16_t>(out + 2 * col), node_edge(n));
+                put(col, node_edge(n));
                 ++col;
             }
             if (c >= 39) break;
