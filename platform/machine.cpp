@@ -219,7 +219,10 @@ void Machine::busy_wait(Nanos ns) {
     if (ns == 0) i.touch(0);
 }
 
-void Machine::compute(Nanos ns) { busy_wait(impl_->cfg.compute_costs ? ns : 0); }
+void Machine::compute(Nanos ns) {
+    if (impl_->host) impl_->host->on_compute(*this, ns);
+    busy_wait(impl_->cfg.compute_costs ? ns : 0);
+}
 
 std::uint64_t Machine::timed_sections() const { return impl_->sections; }
 

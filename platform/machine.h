@@ -87,6 +87,10 @@ public:
     // Called when a program restarts channel 0 of the PIT (the start of a
     // timed section: one frame of the game's loop). n counts from 1.
     virtual void on_timed_section(Machine&, std::uint64_t /*n*/) {}
+    // Called at each Machine::compute, before its time passes: the program
+    // has just finished a stretch of work of that cost (benchmarks time the
+    // steps of a frame with it).
+    virtual void on_compute(Machine&, Nanos /*cost*/) {}
 };
 
 // Thrown out of the machine when the program jumps to the BIOS reset entry.
