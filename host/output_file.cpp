@@ -32,7 +32,9 @@ bool OutputFile::open(const std::string& path, std::string& error) {
         }
     }
     target_ = target.string();
-    temp_ = (target.parent_path() / ("." + target.filename().string() + ".part-" + std::to_string(::getpid())))
+    // A short name of its own, so that a target name near the length limit still works.
+    static unsigned serial = 0;
+    temp_ = (target.parent_path() / (".vrk-" + std::to_string(::getpid()) + "-" + std::to_string(serial++) + ".part"))
                 .string();
     f_ = std::fopen(temp_.c_str(), "wb");
     if (!f_) {
