@@ -10,6 +10,7 @@
 
 #include "bench/audio_bench.h"
 #include "bench/flight_bench.h"
+#include "bench/window_bench.h"
 #include "core/game_state.h"
 #include "core/program.h"
 #include "core/report.h"
@@ -95,6 +96,7 @@ int main(int argc, char** argv) {
     if (wanted("render")) bench_render();
     if (wanted("flights")) bench_flights(cga_build(), tmp);
     if (wanted("audio")) bench_audio(cga_build(), tmp);
+    if (wanted("window")) bench_window(cga_build(), tmp);
     std::error_code ec;
     fs::remove_all(tmp, ec);
     return 0;

@@ -214,6 +214,10 @@ public:
     // CGA: 320x200 (80-column text and 640-pixel graphics: 640x200);
     // Hercules: 720x348.
     void render(std::vector<std::uint32_t>& rgb, int& width, int& height) const;
+    // Whether render() would show anything else than when this was last
+    // asked (true the first time): the display memory and registers are
+    // compared, which costs far less than rendering. A window renders only then.
+    bool screen_changed();
 
 private:
     struct Impl;

@@ -134,6 +134,9 @@ struct Machine::Impl {
     std::array<std::uint8_t, 17> ega_palette{};  // 16 registers + overscan
     std::uint8_t herc_mode = 0x28;
     std::uint8_t herc_config = 0;
+    // What render() showed when screen_changed() last looked: the display
+    // registers, then the adapter's memory.
+    std::vector<std::uint8_t> screen_seen;
     std::uint8_t crtc_index = 0;
     std::array<std::uint8_t, 32> crtc{};
     // idle skip of status-port polling
