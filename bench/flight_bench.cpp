@@ -7,6 +7,8 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <ctime>
 #include <cstdio>
@@ -95,7 +97,11 @@ public:
 
     void on_timed_section(pc::Machine& m, std::uint64_t n) override {
         const Clock::time_point t = Clock::now();
-        if (timing_ && time_steps_) step_ns_[rest] += ns(t - mark_);
+        if (timing_ && time_steps_) {
+            frame_[rest] += ns(t - mark_);
+            frames_ns_.push_back(frame_);
+        }
+        for (double& v : frame_) v = 0;
         if (n == scene_.fixture_frame && scene_.fixture) scene_.fixture();
         keys_.on_timed_section(m, n);
         count_scene(n);
@@ -115,7 +121,7 @@ public:
     void on_compute(pc::Machine&, pc::Nanos) override {
         if (!timing_ || !time_steps_ || step_ >= rest) return;
         const Clock::time_point t = Clock::now();
-        step_ns_[step_++] += ns(t - mark_);
+        frame_[step_++] += ns(t - mark_);
         mark_ = t;
     }
 
@@ -123,10 +129,31 @@ public:
     // Processor time of this thread over the timed frames: what the frames
     // cost on one core, whatever else the machine is doing.
     double seconds() const { return cpu_end_ - cpu_start_; }
+    // Host time of the steps per frame, in microseconds: the mean over the
+    // frames, leaving out those the host interrupted (a frame that took over
+    // four times the median frame).
     double step_us(std::initializer_list<Step> steps) const {
+        std::vector<double> totals;
+        for (const auto& f : frames_ns_) totals.push_back(total(f));
+        if (totals.empty()) return 0;
+        std::nth_element(totals.begin(), totals.begin() + totals.size() / 2, totals.end());
+        const double limit = 4 * totals[totals.size() / 2];
         double sum = 0;
-        for (Step s : steps) sum += step_ns_[s];
-        return sum / 1000.0 / static_cast<double>(scene_.frames);
+        int used = 0;
+        for (const auto& f : frames_ns_) {
+            if (total(f) > limit) continue;
+            ++used;
+            for (Step s : steps) sum += f[s];
+        }
+        return used ? sum / 1000.0 / used : 0;
+    }
+    std::size_t frames_interrupted() const {
+        std::vector<double> totals;
+        for (const auto& f : frames_ns_) totals.push_back(total(f));
+        if (totals.empty()) return 0;
+        std::nth_element(totals.begin(), totals.begin() + totals.size() / 2, totals.end());
+        const double limit = 4 * totals[totals.size() / 2];
+        return static_cast<std::size_t>(std::count_if(totals.begin(), totals.end(), [&](double t) { return t > limit; }));
     }
 
     int sam_launches = 0;
@@ -162,7 +189,13 @@ private:
     double cpu_start_ = 0, cpu_end_ = 0;
     Clock::time_point mark_{};
     int step_ = 0;
-    double step_ns_[kSteps] = {};
+    std::array<double, kSteps> frame_{};
+    std::vector<std::array<double, kSteps>> frames_ns_;
+    static double total(const std::array<double, kSteps>& f) {
+        double t = 0;
+        for (double v : f) t += v;
+        return t;
+    }
     std::uint8_t last_missile_life_ = 0;
 };
 
@@ -229,10 +262,10 @@ void bench_flights(const host::BuildInfo& build, const fs::path& tmp) {
         std::printf("  %.0f frames per host second (%llu frames from frame %llu, best of %d)\n", best,
                     static_cast<unsigned long long>(s.frames), static_cast<unsigned long long>(s.warm + 1), kRuns);
         std::printf("  per frame: world %.2f us, flight model %.2f us, view %.2f us, instruments %.2f us,"
-                    " screen copy %.2f us, the rest %.2f us (timed run: %.0f frames per host second)\n",
+                    " screen copy %.2f us, the rest %.2f us (%zu interrupted frames left out)\n",
                     h->step_us({launches, map, enemy_missile, air_and_ground}), h->step_us({flight}),
                     h->step_us({view}), h->step_us({instruments}), h->step_us({present}),
-                    h->step_us({controls, rest}), static_cast<double>(s.frames) / h->seconds());
+                    h->step_us({controls, rest}), h->frames_interrupted());
         std::printf("  in the scene: up to %d sprites and %d faces drawn a frame, %d SAM launches,"
                     " fighters in range for %d fighter-frames; end reason %d\n",
                     h->most_sprites, h->most_faces, h->sam_launches, h->fighter_frames,
