@@ -125,6 +125,7 @@ void run_on_bytes(const FuzzRun& run, const std::uint8_t* data, std::size_t size
     m->set_host(&hooks);
     host::run_program(*m, build);
     m->set_host(nullptr);
+    if (!run.keep_folder) fs::remove_all(game_dir(), ec);
 }
 
 }  // namespace vrk_fuzz

@@ -33,11 +33,12 @@ struct FuzzRun {
     // waits in a screen for Enter, which a busy loop of polls makes costly
     // to simulate); 0: only the bound.
     std::uint64_t stall_ms = 2500;
+    bool keep_folder = false;  // the game folder stays after the run (for its files)
 };
 
 // Runs the game once on these bytes, in a fresh game folder.
 void run_on_bytes(const FuzzRun& run, const std::uint8_t* data, std::size_t size);
-// That folder; the files of the last run stay in it until the next.
+// That folder; removed after the run unless FuzzRun::keep_folder.
 std::string fuzz_game_dir();
 
 // Scan codes of the keys the targets press.

@@ -28,21 +28,25 @@ bool saved_game(std::uint64_t pass, const fs::path& to, const fs::path& list_to)
     if (pass > 100) r.at_frames = {{15, 0, k3, true}, {17, 0, k3, false}, {18, 0, kP, true}, {82, 0, kP, false}};
     for (const KeyAt& k : slot_screen_keys(pass, kS, {0, 400})) r.at_frames.push_back(k);
     r.frames = pass + 3;
+    r.keep_folder = true;
     run_on_bytes(r, nullptr, 0);
     return keep("GAME.DAT", to) && keep("SAVELIST.DAT", list_to);
 }
 
-// A recorded flight: throttle, roll, eject at frame 25, the demo saved into slot 1.
+// A recorded flight: a vertical lift-off, rolls, eject at frame 250, the
+// demo saved into slot 1.
 bool demo() {
     FuzzRun r;
     r.menu = "PRODUCE DEMO PILOT";
-    r.keys = "";
-    r.at_frames = {{3, 0, kP, true}, {12, 0, kP, false}, {14, 0, kZ, true}, {18, 0, kZ, false},
-                   {25, 0, kEsc, true}, {26, 0, kEsc, false}, {26, 500, kEnter, true}, {26, 560, kEnter, false},
-                   {26, 900, kEnter, true}, {26, 960, kEnter, false}};
+    r.at_frames = {{15, 0, k3, true},      {17, 0, k3, false},      {18, 0, kP, true},
+                   {82, 0, kP, false},     {120, 0, kZ, true},      {124, 0, kZ, false},
+                   {160, 0, kX, true},     {166, 0, kX, false},     {250, 0, kEsc, true},
+                   {251, 0, kEsc, false},  {251, 500, kEnter, true}, {251, 560, kEnter, false},
+                   {251, 900, kEnter, true}, {251, 960, kEnter, false}};
     r.frames = 1000;
     r.bound_ms = 30000;
     r.stall_ms = 0;  // the demo is saved after the flight
+    r.keep_folder = true;
     run_on_bytes(r, nullptr, 0);
     return keep("DEMO.DAT", "demo_file/recorded.dat") && keep("DEMOLIST.DAT", "slot_list/demo_list.dat");
 }
@@ -63,5 +67,6 @@ int main(int argc, char** argv) {
     ok = saved_game(120, "saved_game/flying.dat", "slot_list/save_list_2.dat") && ok;
     ok = demo() && ok;
     fs::current_path(here);
+    fs::remove_all(fuzz_game_dir(), ec);
     return ok ? 0 : 1;
 }
