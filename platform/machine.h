@@ -139,8 +139,8 @@ public:
     const Config& config() const;
 
     // --- memory: the real-mode megabyte ----------------------------------
-    std::uint8_t* ram();  // 1 MB, linear addresses
-    const std::uint8_t* ram() const;
+    std::uint8_t* ram() { return ram_; }  // 1 MB, linear addresses
+    const std::uint8_t* ram() const { return ram_; }
     std::uint8_t read8(std::uint16_t seg, std::uint16_t off) const;
     std::uint16_t read16(std::uint16_t seg, std::uint16_t off) const;
     void write8(std::uint16_t seg, std::uint16_t off, std::uint8_t v);
@@ -154,6 +154,11 @@ public:
     // after a few reads; the game port is counted read by read.
     std::uint8_t in8(std::uint16_t port);
     void out8(std::uint16_t port, std::uint8_t v);
+    // Reads `port` until (value & mask) == want, at most max_reads times:
+    // the same reads, times and deliveries as that many in8 calls, done
+    // without a call per read for a display status port. Returns the number
+    // of reads (max_reads when no read matched).
+    long in8_until(std::uint16_t port, std::uint8_t mask, std::uint8_t want, long max_reads);
 
     // --- interrupts ---------------------------------------------------------
     void cli();
@@ -222,6 +227,7 @@ public:
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
+    std::uint8_t* ram_ = nullptr;  // the Impl's memory, which never moves
 };
 
 }  // namespace pc
