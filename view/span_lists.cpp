@@ -37,8 +37,10 @@ void span_state_check() {
     if (node_column(rs::kSpanSentinel) != 39 || node_next(rs::kSpanSentinel) != kSpanNone) span_state_reset();
 }
 
-int span_nodes_free() {
-    const int used = (pool_free() - rs::kSpanPool) / kSpanNodeBytes;
+int span_nodes_free() { return span_nodes_free_at(pool_free()); }
+
+int span_nodes_free_at(std::uint16_t free_ref) {
+    const int used = (free_ref - rs::kSpanPool) / kSpanNodeBytes;
     if (used < 0 || used > kSpanPoolNodes) return 0;  // a damaged free reference hands out nothing
     return kSpanPoolNodes - used;
 }
@@ -159,12 +161,17 @@ void span_lines_build(int bank) {
             out[2 * col] = static_cast<std::uint8_t>(w);
             out[2 * col + 1] = static_cast<std::uint8_t>(w >> 8);
         };
-        // Columns [from, to) all get the word w, eight bytes at a time.
+        // Columns [from, to) all get the word w, 32 bytes at a time.
         auto fill = [out](int from, int to, std::uint16_t w) {
             const std::uint8_t lo = static_cast<std::uint8_t>(w), hi = static_cast<std::uint8_t>(w >> 8);
-            const std::uint8_t pattern[8] = {lo, hi, lo, hi, lo, hi, lo, hi};
+            std::uint8_t pattern[32];
+            for (int i = 0; i < 32; i += 2) {
+                pattern[i] = lo;
+                pattern[i + 1] = hi;
+            }
             int b = 2 * from;
             const int e = 2 * to;
+            for (; e - b >= 32; b += 32) std::memcpy(out + b, pattern, 32);
             for (; e - b >= 8; b += 8) std::memcpy(out + b, pattern, 8);
             for (; b < e; b += 2) {
                 out[b] = lo;
