@@ -111,41 +111,6 @@ void Machine::set_vector(std::uint8_t n, FarAddr a) {
     write16(0, static_cast<std::uint16_t>(n * 4 + 2), a.seg);
 }
 
-long Machine::in8_until(std::uint16_t port, std::uint8_t mask, std::uint8_t want, long max_reads) {
-    Impl& i = *impl_;
-    long n = 0;
-    if (port != 0x3DA && port != 0x3BA) {
-        while (n < max_reads) {
-            ++n;
-            if ((in8(port) & mask) == want) return n;
-        }
-        return n;
-    }
-    const Nanos cost = i.cfg.port_cost_ns;
-    while (n < max_reads) {
-        i.touch(cost);
-        ++n;
-        const std::uint8_t v = i.status_read(port);
-        if ((v & mask) == want) return n;
-        // The reads left before the idle skip see this same value when
-        // nothing falls due before them: they and the skip in one step, as
-        // status_read would make them.
-        const long k = 3 - i.idle_reads;
-        if (i.idle_reads < 1 || i.idle_reads > 2 || n + k > max_reads) continue;
-        const Nanos last = i.now + static_cast<Nanos>(k) * cost;
-        if (last >= i.next_event || last >= i.status_until) continue;
-        i.now = last;
-        n += k;
-        const Nanos t = std::min(i.status_until, i.next_event);
-        if (t > i.now) {
-            i.now = t;
-            if (i.now >= i.next_event) i.slow();
-        }
-        i.idle_reads = 0;
-    }
-    return n;
-}
-
 std::uint8_t Machine::in8(std::uint16_t port) {
     Impl& i = *impl_;
     i.touch(i.cfg.port_cost_ns);

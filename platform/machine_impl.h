@@ -229,10 +229,9 @@ struct Machine::Impl {
     void gameport_fire();
 
     // video (video.cpp)
-    std::uint8_t cga_status();
-    std::uint8_t herc_status();
-    Nanos cga_next_change(Nanos t) const;
-    Nanos herc_next_change(Nanos t) const;
+    // The status port's value at time t and the time it next changes.
+    void cga_status_at(Nanos t, std::uint8_t& v, Nanos& until) const;
+    void herc_status_at(Nanos t, std::uint8_t& v, Nanos& until) const;
     std::uint8_t status_read(std::uint16_t port);
     void video_out(std::uint16_t port, std::uint8_t v);
     void bios_video(Regs& r);

@@ -2,6 +2,7 @@
 // render_segment and addressed by 16-bit offsets.
 #include "view/span_lists.h"
 
+#include <bit>
 #include <cstring>
 
 #include "core/game_state.h"
@@ -161,18 +162,16 @@ void span_lines_build(int bank) {
             out[2 * col] = static_cast<std::uint8_t>(w);
             out[2 * col + 1] = static_cast<std::uint8_t>(w >> 8);
         };
-        // Columns [from, to) all get the word w, 32 bytes at a time.
+        // Columns [from, to) all get the word w, eight bytes a store on a
+        // little-endian host.
         auto fill = [out](int from, int to, std::uint16_t w) {
             const std::uint8_t lo = static_cast<std::uint8_t>(w), hi = static_cast<std::uint8_t>(w >> 8);
-            std::uint8_t pattern[32];
-            for (int i = 0; i < 32; i += 2) {
-                pattern[i] = lo;
-                pattern[i + 1] = hi;
-            }
             int b = 2 * from;
             const int e = 2 * to;
-            for (; e - b >= 32; b += 32) std::memcpy(out + b, pattern, 32);
-            for (; e - b >= 8; b += 8) std::memcpy(out + b, pattern, 8);
+            if constexpr (std::endian::native == std::endian::little) {
+                const std::uint64_t four = w * 0x0001000100010001ULL;
+                for (; e - b >= 8; b += 8) std::memcpy(out + b, &four, 8);
+            }
             for (; b < e; b += 2) {
                 out[b] = lo;
                 out[b + 1] = hi;
