@@ -1,6 +1,5 @@
-// vrk-bench: how fast the headless runner goes and what one screen costs.
-//   frames per host second of an unthrottled headless run (fixed key script)
-//   the cost of Machine::render and of scaling to the 4:3 picture
+// vrk-bench: how fast flights go headless, what one screen costs, the
+// window's sound path and the window's own processor time.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -10,6 +9,8 @@
 #include <unistd.h>
 
 #include "bench/audio_bench.h"
+#include "bench/flight_bench.h"
+#include "bench/window_bench.h"
 #include "core/game_state.h"
 #include "core/program.h"
 #include "core/report.h"
@@ -34,49 +35,6 @@ host::BuildInfo cga_build() {
     b.start_program = "VRK_C.EXE";
     b.report = [](host::ReportLines& out) { game_report(out); };
     return b;
-}
-
-// A fixed run: from power-on, the first flight standing on its pad with
-// the engine idling, a fixed number of frames.
-constexpr const char* kScript = "# no keys\n";
-constexpr std::uint64_t kFrames = 2000;
-
-long long report_value(const std::string& path, const std::string& name) {
-    std::FILE* f = std::fopen(path.c_str(), "r");
-    if (!f) return -1;
-    char n[128];
-    long long v = 0, found = -1;
-    while (std::fscanf(f, "%127s %lld", n, &v) == 2) {
-        if (name == n) found = v;
-    }
-    std::fclose(f);
-    return found;
-}
-
-void bench_headless(const fs::path& tmp) {
-    fs::create_directories(tmp / "game");
-    std::FILE* k = std::fopen((tmp / "keys.txt").c_str(), "w");
-    if (!k) return;
-    std::fputs(kScript, k);
-    std::fclose(k);
-    host::HostOptions o;
-    o.headless = true;
-    o.speed = host::Speed::max;
-    o.keys_file = (tmp / "keys.txt").string();
-    o.stop_pass = kFrames;
-    o.stop_ms = 3600000;  // a bound if the frames never come
-    o.report = (tmp / "report.txt").string();
-    auto t0 = Clock::now();
-    int status = host::run_headless(o, cga_build(), (tmp / "game").string());
-    double secs = std::chrono::duration<double>(Clock::now() - t0).count();
-    long long passes = report_value(o.report, "passes");
-    long long sim_ms = report_value(o.report, "sim_ms");
-    std::printf("headless run: status %d, %lld frames, %.1f simulated s in %.3f host s\n", status, passes,
-                sim_ms / 1000.0, secs);
-    if (secs > 0) {
-        std::printf("  %.0f simulated frames per host second\n", passes / secs);
-        std::printf("  %.1f simulated seconds per host second\n", sim_ms / 1000.0 / secs);
-    }
 }
 
 void bench_render() {
@@ -125,7 +83,7 @@ int wav_command(const std::string& log_path, const std::string& wav_path) {
 }  // namespace
 
 // With no arguments every benchmark runs; otherwise only those named
-// (render, headless, audio). `vrk-bench wav LOG WAV` renders a sound log.
+// (render, flights, audio, window). `vrk-bench wav LOG WAV` renders a sound log.
 int main(int argc, char** argv) {
     if (argc == 4 && std::string(argv[1]) == "wav") return wav_command(argv[2], argv[3]);
     auto wanted = [&](const char* name) {
@@ -136,8 +94,9 @@ int main(int argc, char** argv) {
     };
     fs::path tmp = fs::temp_directory_path() / ("vrk-bench-" + std::to_string(::getpid()));
     if (wanted("render")) bench_render();
-    if (wanted("headless")) bench_headless(tmp);
+    if (wanted("flights")) bench_flights(cga_build(), tmp);
     if (wanted("audio")) bench_audio(cga_build(), tmp);
+    if (wanted("window")) bench_window(cga_build(), tmp);
     std::error_code ec;
     fs::remove_all(tmp, ec);
     return 0;

@@ -38,14 +38,6 @@ SmFixed fx_tan(BinaryAngle angle) {
     return negative ? (v | kSmSign) : v;
 }
 
-SmFixed fx_mul(SmFixed a, SmFixed b) {
-    const std::uint64_t ma = a & 0x7FFFFFFFu;
-    const std::uint64_t mb = b & 0x7FFFFFFFu;
-    std::uint32_t m = static_cast<std::uint32_t>((ma * mb) >> 16);
-    if ((a ^ b) & kSmSign) m |= kSmSign;
-    return m;
-}
-
 namespace {
 
 std::int32_t to_twos(SmFixed v) {

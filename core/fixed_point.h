@@ -23,6 +23,13 @@ SmFixed fx_cos(BinaryAngle a);
 // Defined for (a AND 0x7FFF) in 0..16375 and 16393..32767; inside the 17
 // angles around a quarter turn the result saturates at the largest entry.
 SmFixed fx_tan(BinaryAngle a);
-SmFixed fx_mul(SmFixed a, SmFixed b);
+// In the header: the view multiplies in its inner loops.
+inline SmFixed fx_mul(SmFixed a, SmFixed b) {
+    const std::uint64_t ma = a & 0x7FFFFFFFu;
+    const std::uint64_t mb = b & 0x7FFFFFFFu;
+    std::uint32_t m = static_cast<std::uint32_t>((ma * mb) >> 16);
+    if ((a ^ b) & kSmSign) m |= kSmSign;
+    return m;
+}
 SmFixed fx_add(SmFixed a, SmFixed b);
 SmFixed fx_sub(SmFixed a, SmFixed b);

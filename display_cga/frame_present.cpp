@@ -17,12 +17,12 @@ constexpr pc::Nanos kRetracePauseNs = 1500 * 3500;
 // not hold the game for ever.
 constexpr long kMaxStatusReads = 1000000;
 
-bool in_retrace() { return (machine().in8(kCgaStatus) & kVerticalRetrace) != 0; }
-
-void wait_while_retrace() {
-    for (long n = 0; n < kMaxStatusReads && in_retrace(); ++n) {
-    }
+// Status reads until the retrace bit reads `set` (at most kMaxStatusReads).
+void wait_for_retrace_bit(bool set) {
+    machine().in8_until(kCgaStatus, kVerticalRetrace, set ? kVerticalRetrace : 0, kMaxStatusReads);
 }
+
+void wait_while_retrace() { wait_for_retrace_bit(false); }
 
 void copy_bank(std::uint16_t bank, std::uint32_t screen_off) {
     const std::uint16_t src = static_cast<std::uint16_t>(bank - (gs.display.shake_flag ? rs::kShakeMarginBytes : 0));
@@ -32,8 +32,7 @@ void copy_bank(std::uint16_t bank, std::uint32_t screen_off) {
 }  // namespace
 
 void retrace_end_wait() {
-    for (long n = 0; n < kMaxStatusReads && !in_retrace(); ++n) {
-    }
+    wait_for_retrace_bit(true);
     wait_while_retrace();
 }
 

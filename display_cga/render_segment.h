@@ -27,7 +27,9 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace rs {
 
@@ -80,11 +82,25 @@ extern std::array<std::uint8_t, 0x10000> render_segment;
 inline std::uint8_t rs_read8(std::uint16_t off) { return render_segment[off]; }
 inline void rs_write8(std::uint16_t off, std::uint8_t v) { render_segment[off] = v; }
 // Words are little-endian; a word at 0xFFFF takes its high byte from 0x0000.
+// On a little-endian host every other word is one load or store.
 inline std::uint16_t rs_read16(std::uint16_t off) {
+    if constexpr (std::endian::native == std::endian::little) {
+        if (off != 0xFFFF) [[likely]] {
+            std::uint16_t v;
+            std::memcpy(&v, render_segment.data() + off, 2);
+            return v;
+        }
+    }
     return static_cast<std::uint16_t>(
         render_segment[off] | (render_segment[static_cast<std::uint16_t>(off + 1)] << 8));
 }
 inline void rs_write16(std::uint16_t off, std::uint16_t v) {
+    if constexpr (std::endian::native == std::endian::little) {
+        if (off != 0xFFFF) [[likely]] {
+            std::memcpy(render_segment.data() + off, &v, 2);
+            return;
+        }
+    }
     render_segment[off] = static_cast<std::uint8_t>(v);
     render_segment[static_cast<std::uint16_t>(off + 1)] = static_cast<std::uint8_t>(v >> 8);
 }

@@ -1,4 +1,6 @@
 // The view shake and the canopy overlay with its roll marks.
+#include <cstring>
+
 #include "core/game_state.h"
 #include "display_cga/cga.h"
 #include "display/display.h"
@@ -18,10 +20,19 @@ namespace {
 
 // target word := (target word AND mask word) OR picture word, over one bank;
 // the target lies 5 bank lines early on a shaken frame.
+// The banks lie well inside the segment, so the bytes are combined eight at a
+// time (the same result as byte by byte).
 void overlay_bank(std::uint16_t bank, const std::uint8_t* mask, const std::uint8_t* picture) {
-    std::uint16_t t = static_cast<std::uint16_t>(bank - (gs.display.shake_flag ? rs::kShakeMarginBytes : 0));
-    for (int i = 0; i < rs::kBankBytes; ++i, ++t) {
-        render_segment[t] = static_cast<std::uint8_t>((render_segment[t] & mask[i]) | picture[i]);
+    const std::uint16_t t = static_cast<std::uint16_t>(bank - (gs.display.shake_flag ? rs::kShakeMarginBytes : 0));
+    static_assert(rs::kViewOdd + rs::kBankBytes <= 0x10000 && rs::kBankBytes % 8 == 0);
+    std::uint8_t* out = render_segment.data() + t;
+    for (int i = 0; i < rs::kBankBytes; i += 8) {
+        std::uint64_t o, m, p;
+        std::memcpy(&o, out + i, 8);
+        std::memcpy(&m, mask + i, 8);
+        std::memcpy(&p, picture + i, 8);
+        o = (o & m) | p;
+        std::memcpy(out + i, &o, 8);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "host/shown_text.h"
 #include "platform/dos_names.h"
 
 namespace host {
@@ -87,7 +88,7 @@ bool parse_command_line(const std::vector<std::string>& args, HostOptions& o, st
             if (!value(v)) return false;
             pc::DosName n;
             if (v.find(':') != std::string::npos || pc::parse_dos_path(v, 0, n) != pc::NameStatus::ok) {
-                error = "--run takes a program file name of the game folder (like LAUNCH_C.EXE), not '" + v + "'";
+                error = "--run takes a program file name of the game folder (like LAUNCH_C.EXE), not '" + shown_text(v) + "'";
                 return false;
             }
             o.run.push_back(n.name);
@@ -98,13 +99,13 @@ bool parse_command_line(const std::vector<std::string>& args, HostOptions& o, st
         } else if (a == "--scale") {
             if (!value(v)) return false;
             std::uint64_t n = 0;
-            if (!parse_count(v, n) || n < 1 || n > 10) { error = "--scale takes a whole number from 1 to 10, not '" + v + "'"; return false; }
+            if (!parse_count(v, n) || n < 1 || n > 10) { error = "--scale takes a whole number from 1 to 10, not '" + shown_text(v) + "'"; return false; }
             o.scale = static_cast<int>(n);
         } else if (a == "--speed") {
             if (!value(v)) return false;
             if (v == "normal") o.speed = Speed::normal;
             else if (v == "max") o.speed = Speed::max;
-            else { error = "--speed takes normal or max, not '" + v + "'"; return false; }
+            else { error = "--speed takes normal or max, not '" + shown_text(v) + "'"; return false; }
         } else if (a == "--keys") {
             if (!value(v)) return false;
             o.keys_file = v;
@@ -112,8 +113,13 @@ bool parse_command_line(const std::vector<std::string>& args, HostOptions& o, st
         } else if (a == "--stop-pass" || a == "--stop-ms") {
             if (!value(v)) return false;
             std::uint64_t n = 0;
-            if (!parse_count(v, n)) { error = a + " takes a whole number, not '" + v + "'"; return false; }
-            (a == "--stop-pass" ? o.stop_pass : o.stop_ms) = n;
+            const bool pass = a == "--stop-pass";
+            const std::uint64_t most = pass ? kMaxStopPass : kMaxStopMs;
+            if (!parse_count(v, n) || n > most) {
+                error = a + " takes a whole number up to " + std::to_string(most) + ", not '" + shown_text(v) + "'";
+                return false;
+            }
+            (pass ? o.stop_pass : o.stop_ms) = n;
             mark_headless();
         } else if (a == "--shot") {
             if (!value(v)) return false;
@@ -124,7 +130,7 @@ bool parse_command_line(const std::vector<std::string>& args, HostOptions& o, st
             std::size_t c = v.find(':');
             std::uint64_t n = 0;
             if (c == std::string::npos || !parse_count(v.substr(0, c), n) || c + 1 >= v.size()) {
-                error = "--shot-at takes N:FILE.png, not '" + v + "'";
+                error = "--shot-at takes N:FILE.png, not '" + shown_text(v) + "'";
                 return false;
             }
             o.shots_at.emplace_back(n, v.substr(c + 1));
@@ -135,10 +141,10 @@ bool parse_command_line(const std::vector<std::string>& args, HostOptions& o, st
             mark_headless();
         } else if (a == "--joystick") {
             if (!value(v)) return false;
-            if (!parse_joystick(v, o)) { error = "--joystick takes X,Y,BUTTONS (axes 0-255, buttons 0-15), not '" + v + "'"; return false; }
+            if (!parse_joystick(v, o)) { error = "--joystick takes X,Y,BUTTONS (axes 0-255, buttons 0-15), not '" + shown_text(v) + "'"; return false; }
             mark_headless();
         } else {
-            error = "unknown argument '" + args[i] + "'";
+            error = "unknown argument '" + shown_text(args[i]) + "'";
             return false;
         }
     }

@@ -11,6 +11,11 @@ namespace host {
 
 enum class Speed { normal, max };
 
+// The largest --stop-ms: a simulated day. The largest --stop-pass: more
+// frames than a simulated day holds at the original pace.
+inline constexpr std::uint64_t kMaxStopMs = 24ULL * 60 * 60 * 1000;
+inline constexpr std::uint64_t kMaxStopPass = 2'000'000;
+
 struct HostOptions {
     bool ega = false;
     std::string dir;  // game folder; empty: the per-user default

@@ -1,14 +1,15 @@
 #include "host/headless_runner.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
-#include <map>
 #include <optional>
 #include <set>
 #include <sstream>
 
+#include "host/key_feeder.h"
 #include "host/key_script.h"
-#include "host/scancode_map.h"
+#include "host/output_file.h"
 #include "host/screenshot.h"
 #include "host/session.h"
 #include "host/sound_log.h"
@@ -19,39 +20,17 @@ namespace {
 
 constexpr pc::Nanos kDefaultStop = 10ULL * 60 * 1000 * pc::kMilli;  // 10 simulated minutes
 
-struct KeyAction {
-    PcKey key;
-    bool down = true;
-};
-
 class HeadlessHooks : public pc::HostHooks {
 public:
     HeadlessHooks(const HostOptions& o, const std::vector<ScriptEvent>& script, SoundLog* log)
-        : opts_(o), log_(log) {
+        : opts_(o), log_(log), keys_(script) {
         stop_ns_ = o.stop_ms ? *o.stop_ms * pc::kMilli : kDefaultStop;
-        for (const ScriptEvent& e : script) {
-            if (e.when == ScriptEvent::When::pass) {
-                by_pass_[e.at].push_back(e);
-            } else {
-                pc::Nanos t = e.at * pc::kMilli;
-                if (e.action == ScriptEvent::Action::up) {
-                    timed_.insert({t, {e.key, false}});
-                } else {
-                    timed_.insert({t, {e.key, true}});
-                    if (e.action == ScriptEvent::Action::tap) timed_.insert({t + kTapHoldMs * pc::kMilli, {e.key, false}});
-                }
-            }
-        }
     }
 
     void on_time(pc::Machine& m) override {
         drain_speaker(m);
-        const pc::Nanos now = m.now();
-        while (!timed_.empty() && timed_.begin()->first <= now) {
-            send(m, timed_.begin()->second);
-            timed_.erase(timed_.begin());
-        }
-        if (now >= stop_ns_) {
+        keys_.on_time(m);
+        if (m.now() >= stop_ns_) {
             passes_ = m.timed_sections();
             throw pc::RunStopped{};
         }
@@ -69,13 +48,7 @@ public:
             passes_ = n - 1;
             throw pc::RunStopped{};
         }
-        auto it = by_pass_.find(n);
-        if (it == by_pass_.end()) return;
-        const pc::Nanos now = m.now();
-        for (const ScriptEvent& e : it->second) {
-            send(m, {e.key, e.action != ScriptEvent::Action::up});
-            if (e.action == ScriptEvent::Action::tap) timed_.insert({now + kTapHoldMs * pc::kMilli, {e.key, false}});
-        }
+        keys_.on_timed_section(m, n);
     }
 
     void drain_speaker(pc::Machine& m) {
@@ -96,10 +69,6 @@ public:
     bool failed_ = false;
 
 private:
-    void send(pc::Machine& m, const KeyAction& a) {
-        for (std::uint8_t b : scan_bytes(a.key, a.down)) m.key_byte(b);
-    }
-
     void shot(const pc::Machine& m, const std::string& file) {
         std::string err;
         if (!save_screenshot(m, file, opts_.shot_native, opts_.scale, err)) {
@@ -110,13 +79,14 @@ private:
 
     const HostOptions& opts_;
     SoundLog* log_;
+    KeyFeeder keys_;
     pc::Nanos stop_ns_ = kDefaultStop;
-    std::map<std::uint64_t, std::vector<ScriptEvent>> by_pass_;
-    std::multimap<pc::Nanos, KeyAction> timed_;  // equal times keep their order
     std::set<std::size_t> taken_;                // --shot-at files written
 };
 
 bool read_file(const std::string& path, std::string& text) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return false;  // a folder reads as empty
     std::ifstream f(path, std::ios::binary);
     if (!f) return false;
     std::ostringstream s;
@@ -125,28 +95,23 @@ bool read_file(const std::string& path, std::string& text) {
     return true;
 }
 
-bool write_report(const std::string& path, const ReportLines& lines, std::string& error) {
-    std::FILE* f = std::fopen(path.c_str(), "w");
-    if (!f) {
-        error = "cannot write " + path;
-        return false;
+const char* run_end_name(RunEnd end) {
+    switch (end) {
+        case RunEnd::stopped: return "stop";
+        case RunEnd::reset: return "reset";
+        case RunEnd::program_ended: return "program_end";
+        case RunEnd::load_failed: return "load_failed";
     }
-    for (const auto& [name, value] : lines) std::fprintf(f, "%s %lld\n", name.c_str(), value);
-    bool ok = std::ferror(f) == 0;
-    ok = std::fclose(f) == 0 && ok;
-    if (!ok) error = "cannot write " + path;
-    return ok;
+    return "stop";
 }
 
-bool write_dump(const std::string& path, const std::vector<std::uint8_t>& bytes, std::string& error) {
-    std::ofstream f(path, std::ios::binary);
-    f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    f.close();
-    if (!f) {
-        error = "cannot write " + path;
-        return false;
+bool write_report(const std::string& path, RunEnd end, const ReportLines& lines, std::string& error) {
+    std::string text;
+    for (const auto& [name, value] : lines) {
+        text += name + " " + std::to_string(value) + "\n";
+        if (name == "sim_ms") text += std::string("run_end ") + run_end_name(end) + "\n";
     }
-    return true;
+    return write_output(path, text.data(), text.size(), error);
 }
 
 }  // namespace
@@ -156,7 +121,10 @@ int run_headless(const HostOptions& opts, const BuildInfo& build, const std::str
     if (!opts.keys_file.empty()) {
         std::string text;
         if (!read_file(opts.keys_file, text)) {
-            std::fprintf(stderr, "%s: cannot read key script %s\n", build.host_name.c_str(), opts.keys_file.c_str());
+            std::error_code ec;
+            const bool folder = std::filesystem::is_directory(opts.keys_file, ec);
+            std::fprintf(stderr, "%s: cannot read key script %s%s\n", build.host_name.c_str(), opts.keys_file.c_str(),
+                         folder ? ": it is a folder" : "");
             return 2;
         }
         ScriptError err;
@@ -185,25 +153,28 @@ int run_headless(const HostOptions& opts, const BuildInfo& build, const std::str
     m.set_host(nullptr);
     hooks.drain_speaker(m);
 
-    if (end == RunEnd::load_failed) {
-        std::fprintf(stderr, "%s: cannot load %s from %s\n", build.host_name.c_str(), failed_file.c_str(),
-                     dir.c_str());
-        return 1;
-    }
-    hooks.warn_missed_shots();
-    bool ok = !hooks.failed_;
+    bool ok = true;
     auto fail = [&](const std::string& msg) {
         std::fprintf(stderr, "%s: %s\n", build.host_name.c_str(), msg.c_str());
         ok = false;
     };
-    if (!opts.shot.empty() && !save_screenshot(m, opts.shot, opts.shot_native, opts.scale, error)) fail(error);
-    if (!opts.dump.empty() && build.dump && !write_dump(opts.dump, build.dump(), error)) fail(error);
+    if (end == RunEnd::load_failed) {
+        fail("cannot load " + failed_file + " from " + dir);
+    } else {
+        hooks.warn_missed_shots();
+        if (hooks.failed_) ok = false;
+        if (!opts.shot.empty() && !save_screenshot(m, opts.shot, opts.shot_native, opts.scale, error)) fail(error);
+        if (!opts.dump.empty() && build.dump) {
+            const std::vector<std::uint8_t> image = build.dump();
+            if (!write_output(opts.dump, image.data(), image.size(), error)) fail(error);
+        }
+    }
     if (!opts.report.empty()) {
         ReportLines lines;
         lines.emplace_back("passes", static_cast<long long>(hooks.passes_ ? *hooks.passes_ : m.timed_sections()));
         lines.emplace_back("sim_ms", static_cast<long long>(m.now() / pc::kMilli));
         if (build.report) build.report(lines);
-        if (!write_report(opts.report, lines, error)) fail(error);
+        if (!write_report(opts.report, end, lines, error)) fail(error);
     }
     if (!log.close(error)) fail(error);
     return ok ? 0 : 1;

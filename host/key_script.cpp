@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "host/key_names.h"
+#include "host/shown_text.h"
 
 namespace host {
 
@@ -38,26 +39,26 @@ bool parse_line(std::string_view raw, int line_no, std::vector<ScriptEvent>& out
     char kind = static_cast<char>(std::tolower(static_cast<unsigned char>(when[0])));
     if (kind == 'p') ev.when = ScriptEvent::When::pass;
     else if (kind == 't') ev.when = ScriptEvent::When::ms;
-    else return fail("time '" + when + "' must start with p (pass) or t (milliseconds)");
-    if (when.size() < 2) return fail("time '" + when + "' has no number");
+    else return fail("time '" + shown_text(when) + "' must start with p (pass) or t (milliseconds)");
+    if (when.size() < 2) return fail("time '" + shown_text(when) + "' has no number");
     std::uint64_t v = 0;
     for (std::size_t i = 1; i < when.size(); ++i) {
-        if (!std::isdigit(static_cast<unsigned char>(when[i]))) return fail("time '" + when + "' is not a whole number");
+        if (!std::isdigit(static_cast<unsigned char>(when[i]))) return fail("time '" + shown_text(when) + "' is not a whole number");
         v = v * 10 + static_cast<std::uint64_t>(when[i] - '0');
-        if (v > kMaxWhen) return fail("time '" + when + "' is too large");
+        if (v > kMaxWhen) return fail("time '" + shown_text(when) + "' is too large");
     }
     if (ev.when == ScriptEvent::When::pass && v == 0) return fail("pass numbers count from 1 (got p0)");
     ev.at = v;
 
     auto key = find_key_name(tok[1]);
-    if (!key) return fail("unknown key '" + tok[1] + "'");
+    if (!key) return fail("unknown key '" + shown_text(tok[1]) + "'");
     ev.key = PcKey{key->scan, static_cast<std::uint8_t>(key->extended ? 0xE0 : 0)};
 
     std::string act = lower(tok[2]);
     if (act == "down") ev.action = ScriptEvent::Action::down;
     else if (act == "up") ev.action = ScriptEvent::Action::up;
     else if (act == "tap") ev.action = ScriptEvent::Action::tap;
-    else return fail("action '" + tok[2] + "' must be down, up or tap");
+    else return fail("action '" + shown_text(tok[2]) + "' must be down, up or tap");
     out.push_back(ev);
     return true;
 }

@@ -2,6 +2,8 @@
 
 #include <png.h>
 
+#include "host/output_file.h"
+
 namespace host {
 
 bool write_png(const std::string& path, int width, int height, const std::vector<std::uint32_t>& pixels,
@@ -21,12 +23,14 @@ bool write_png(const std::string& path, int width, int height, const std::vector
     img.width = static_cast<png_uint_32>(width);
     img.height = static_cast<png_uint_32>(height);
     img.format = PNG_FORMAT_RGB;
-    if (!png_image_write_to_file(&img, path.c_str(), 0, rgb.data(), 0, nullptr)) {
+    OutputFile out;
+    if (!out.open(path, error)) return false;
+    if (!png_image_write_to_stdio(&img, out.file(), 0, rgb.data(), 0, nullptr)) {
         error = "cannot write " + path + ": " + img.message;
         png_image_free(&img);
         return false;
     }
-    return true;
+    return out.commit(error);
 }
 
 }  // namespace host

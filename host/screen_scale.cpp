@@ -10,13 +10,8 @@ namespace {
 // Per output column (or row): the two source pixels to blend and the weight
 // of the second, 0..256, sampling the k-times prescaled image at pixel
 // centres and clamping at its edges.
-struct Tap {
-    int a = 0;
-    int b = 0;
-    std::uint32_t w = 0;
-};
-
-std::vector<Tap> taps(int src, int k, int out) {
+std::vector<Scaler::Tap> taps(int src, int k, int out) {
+    using Tap = Scaler::Tap;
     std::vector<Tap> t(static_cast<std::size_t>(out));
     const int mid = src * k;  // prescaled length
     const double step = static_cast<double>(mid) / out;
@@ -65,6 +60,59 @@ int prescale_factor(Size src, Size out) {
     return std::clamp(k, 1, 8);
 }
 
+void Scaler::set(Size src, Size out) {
+    if (src == src_ && out == out_) return;
+    src_ = src;
+    out_ = out;
+    const bool empty = src.width <= 0 || src.height <= 0 || out.width <= 0 || out.height <= 0;
+    const int k = empty ? 1 : prescale_factor(src, out);
+    tx_ = empty ? std::vector<Tap>{} : taps(src.width, k, out.width);
+    ty_ = empty ? std::vector<Tap>{} : taps(src.height, k, out.height);
+    rows_.assign(empty ? 0 : static_cast<std::size_t>(src.height) * out.width, 0);
+}
+
+std::pair<int, int> Scaler::rows_showing(int s0, int s1) const {
+    int first = out_.height, last = 0;
+    for (int y = 0; y < static_cast<int>(ty_.size()); ++y) {
+        const Tap& t = ty_[static_cast<std::size_t>(y)];
+        const bool uses = (t.a >= s0 && t.a < s1) || (t.w != 0 && t.b >= s0 && t.b < s1);
+        if (!uses) continue;
+        first = std::min(first, y);
+        last = y + 1;
+    }
+    return first < last ? std::pair{first, last} : std::pair{0, 0};
+}
+
+void Scaler::rows(const std::uint32_t* src, std::uint32_t* dst, std::size_t pitch, int y0, int y1) {
+    y0 = std::max(y0, 0);
+    y1 = std::min(y1, static_cast<int>(ty_.size()));
+    if (y0 >= y1) return;
+    const int ow = out_.width;
+    // Horizontal pass over the source rows these output rows blend, then
+    // vertical blends of those rows.
+    const int s0 = ty_[static_cast<std::size_t>(y0)].a;
+    const int s1 = std::max(ty_[static_cast<std::size_t>(y1 - 1)].a, ty_[static_cast<std::size_t>(y1 - 1)].b) + 1;
+    for (int y = s0; y < s1; ++y) {
+        const std::uint32_t* in = src + static_cast<std::size_t>(y) * src_.width;
+        std::uint32_t* r = rows_.data() + static_cast<std::size_t>(y) * ow;
+        for (int x = 0; x < ow; ++x) {
+            const Tap& t = tx_[static_cast<std::size_t>(x)];
+            r[x] = blend(in[t.a], in[t.b], t.w);
+        }
+    }
+    for (int y = y0; y < y1; ++y) {
+        const Tap& t = ty_[static_cast<std::size_t>(y)];
+        const std::uint32_t* ra = rows_.data() + static_cast<std::size_t>(t.a) * ow;
+        const std::uint32_t* rb = rows_.data() + static_cast<std::size_t>(t.b) * ow;
+        std::uint32_t* d = dst + static_cast<std::size_t>(y) * pitch;
+        if (t.w == 0) {
+            std::copy(ra, ra + ow, d);
+        } else {
+            for (int x = 0; x < ow; ++x) d[x] = blend(ra[x], rb[x], t.w);
+        }
+    }
+}
+
 void scale_screen(const std::uint32_t* src, Size s, Size o, std::vector<std::uint32_t>& out) {
     const std::size_t n = static_cast<std::size_t>(std::max(o.width, 0)) * std::max(o.height, 0);
     if (s.width <= 0 || s.height <= 0 || o.width <= 0 || o.height <= 0) {
@@ -72,34 +120,10 @@ void scale_screen(const std::uint32_t* src, Size s, Size o, std::vector<std::uin
         return;
     }
     out.resize(n);  // every pixel is written below
-    const int k = prescale_factor(s, o);
-    const std::vector<Tap> tx = taps(s.width, k, o.width);
-    const std::vector<Tap> ty = taps(s.height, k, o.height);
-
-    // Horizontal pass over every source row, then vertical blends of those rows.
-    // Scratch rows kept between calls: the window scales a picture at every
-    // change of the screen.
-    static thread_local std::vector<std::uint32_t> rows;
-    rows.resize(static_cast<std::size_t>(s.height) * o.width);
-    for (int y = 0; y < s.height; ++y) {
-        const std::uint32_t* in = src + static_cast<std::size_t>(y) * s.width;
-        std::uint32_t* r = rows.data() + static_cast<std::size_t>(y) * o.width;
-        for (int x = 0; x < o.width; ++x) {
-            const Tap& t = tx[static_cast<std::size_t>(x)];
-            r[x] = blend(in[t.a], in[t.b], t.w);
-        }
-    }
-    for (int y = 0; y < o.height; ++y) {
-        const Tap& t = ty[static_cast<std::size_t>(y)];
-        const std::uint32_t* ra = rows.data() + static_cast<std::size_t>(t.a) * o.width;
-        const std::uint32_t* rb = rows.data() + static_cast<std::size_t>(t.b) * o.width;
-        std::uint32_t* d = out.data() + static_cast<std::size_t>(y) * o.width;
-        if (t.w == 0) {
-            std::copy(ra, ra + o.width, d);
-        } else {
-            for (int x = 0; x < o.width; ++x) d[x] = blend(ra[x], rb[x], t.w);
-        }
-    }
+    // Kept between calls: screenshots come one after another at one size.
+    static thread_local Scaler scaler;
+    scaler.set(s, o);
+    scaler.rows(src, out.data(), static_cast<std::size_t>(o.width), 0, o.height);
 }
 
 }  // namespace host

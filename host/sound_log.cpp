@@ -46,17 +46,9 @@ bool read_sound_log(const std::string& path, std::vector<pc::SpeakerEvent>& out,
     return true;
 }
 
-SoundLog::~SoundLog() {
-    if (f_) std::fclose(f_);
-}
-
 bool SoundLog::open(const std::string& path, std::string& error) {
-    f_ = std::fopen(path.c_str(), "w");
-    if (!f_) {
-        error = "cannot write " + path;
-        return false;
-    }
-    path_ = path;
+    if (!out_.open(path, error)) return false;
+    f_ = out_.file();
     std::fputs("# time_ns divisor frequency_hz gate data\n", f_);
     return true;
 }
@@ -68,11 +60,8 @@ void SoundLog::write(const std::vector<pc::SpeakerEvent>& events) {
 
 bool SoundLog::close(std::string& error) {
     if (!f_) return true;
-    bool ok = std::ferror(f_) == 0;
-    ok = std::fclose(f_) == 0 && ok;
     f_ = nullptr;
-    if (!ok) error = "cannot write " + path_;
-    return ok;
+    return out_.commit(error);
 }
 
 }  // namespace host

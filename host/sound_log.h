@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "host/output_file.h"
 #include "platform/machine.h"
 
 namespace host {
@@ -15,17 +16,17 @@ namespace host {
 class SoundLog {
 public:
     SoundLog() = default;
-    ~SoundLog();
     SoundLog(const SoundLog&) = delete;
     SoundLog& operator=(const SoundLog&) = delete;
 
     bool open(const std::string& path, std::string& error);
     void write(const std::vector<pc::SpeakerEvent>& events);
-    bool close(std::string& error);  // false when a write failed
+    // False when a write failed; the file is then not put in place.
+    bool close(std::string& error);
 
 private:
+    OutputFile out_;  // written beside the target, renamed at close
     std::FILE* f_ = nullptr;
-    std::string path_;
 };
 
 std::string sound_log_line(const pc::SpeakerEvent& e);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "host/output_file.h"
 #include "host/speaker_synth.h"
 
 namespace host {
@@ -61,15 +62,7 @@ bool write_wav(const std::string& path, const std::vector<float>& samples, int s
         long s = std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f);
         put16(b, static_cast<std::uint32_t>(static_cast<std::uint16_t>(static_cast<std::int16_t>(s))));
     }
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) {
-        error = "cannot write " + path;
-        return false;
-    }
-    bool ok = std::fwrite(b.data(), 1, b.size(), f) == b.size();
-    ok = std::fclose(f) == 0 && ok;
-    if (!ok) error = "cannot write " + path;
-    return ok;
+    return write_output(path, b.data(), b.size(), error);
 }
 
 }  // namespace host

@@ -1,36 +1,96 @@
 #include "host/window.h"
 
-#include <string>
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <tuple>
 
 namespace host {
 
+namespace {
+
+// A GPU is worth asking for only where the system has a render device; a
+// renderer that turns out to be a software rasteriser is no GPU.
+bool has_render_device() {
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec))
+        if (e.path().filename().string().rfind("renderD", 0) == 0) return true;
+    return false;
+}
+
+bool software_gl(SDL_Renderer* ren) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(ren, &info);
+    if (info.flags & SDL_RENDERER_SOFTWARE) return true;
+    const std::string name = info.name ? info.name : "";
+    if (name.rfind("opengl", 0) != 0) return false;  // another API: taken at its word
+    using GetString = const unsigned char* (*)(unsigned);
+    auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* r = get ? get(0x1F01 /* GL_RENDERER */) : nullptr;
+    const std::string renderer = r ? reinterpret_cast<const char*>(r) : "";
+    for (const char* soft : {"llvmpipe", "softpipe", "swrast", "Software"})
+        if (renderer.find(soft) != std::string::npos) return true;
+    return false;
+}
+
+}  // namespace
+
 Window::~Window() {
-    if (pic_tex_) SDL_DestroyTexture(pic_tex_);
     if (mid_tex_) SDL_DestroyTexture(mid_tex_);
     if (src_tex_) SDL_DestroyTexture(src_tex_);
     if (ren_) SDL_DestroyRenderer(ren_);
     if (win_) SDL_DestroyWindow(win_);
 }
 
-bool Window::open(const std::string& title, int scale, bool fullscreen, std::string& error) {
-    Size sz = screen_size_for_scale(scale);
+bool Window::create_window(std::string& error) {
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    win_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, sz.width, sz.height, flags);
+    if (fullscreen_) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    win_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size_.width, size_.height,
+                            flags);
     if (!win_) {
         error = SDL_GetError();
         return false;
     }
     SDL_SetWindowMinimumSize(win_, 320, 240);
-    ren_ = SDL_CreateRenderer(win_, -1, 0);
-    if (!ren_) {
-        error = SDL_GetError();
+    return true;
+}
+
+// SDL_RENDER_DRIVER names a renderer to use ("software": none, the
+// framebuffer); otherwise a GPU renderer is tried where there is a GPU.
+bool Window::open_gpu_renderer() {
+    const char* named = std::getenv("SDL_RENDER_DRIVER");
+    if (named && std::string(named) == "software") return false;
+    if (!named && !has_render_device()) return false;
+    ren_ = SDL_CreateRenderer(win_, -1, named ? 0 : SDL_RENDERER_ACCELERATED);
+    if (!ren_) return false;
+    if (!named && software_gl(ren_)) {
+        SDL_DestroyRenderer(ren_);
+        ren_ = nullptr;
         return false;
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(ren_, &info);
     targets_ = (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
-    cpu_scale_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0 || std::string(info.name ? info.name : "") == "software";
+    return true;
+}
+
+bool Window::open(const std::string& title, int scale, bool fullscreen, std::string& error) {
+    title_ = title;
+    size_ = screen_size_for_scale(scale);
+    fullscreen_ = fullscreen;
+    if (!create_window(error)) return false;
+    if (!open_gpu_renderer() && SDL_GetWindowFlags(win_) & SDL_WINDOW_OPENGL) {
+        // A renderer tried and given up leaves an OpenGL window behind,
+        // which has no framebuffer of its own: a fresh window.
+        SDL_DestroyWindow(win_);
+        win_ = nullptr;
+        if (!create_window(error)) return false;
+    }
+    if (!ren_ && !SDL_GetWindowSurface(win_)) {
+        error = SDL_GetError();
+        return false;
+    }
     return true;
 }
 
@@ -44,8 +104,45 @@ int Window::refresh_hz() const {
     return 60;
 }
 
+bool Window::set_pixels(const std::vector<std::uint32_t>& rgb, int width, int height) {
+    if (width <= 0 || height <= 0 || rgb.size() < static_cast<std::size_t>(width) * height) return false;
+    const Size s{width, height};
+    if (s != src_ || last_.size() != rgb.size()) {
+        last_ = rgb;
+        src_ = s;
+        all_dirty_ = true;
+        return true;
+    }
+    // The changed rows, taken over into last_.
+    int first = height, end = 0;
+    for (int y = 0; y < height; ++y) {
+        const std::size_t at = static_cast<std::size_t>(y) * width;
+        if (std::memcmp(&rgb[at], &last_[at], static_cast<std::size_t>(width) * 4) == 0) continue;
+        std::memcpy(&last_[at], &rgb[at], static_cast<std::size_t>(width) * 4);
+        first = std::min(first, y);
+        end = y + 1;
+    }
+    if (first >= end) return false;
+    if (dirty_from_ >= dirty_to_) {
+        dirty_from_ = first;
+        dirty_to_ = end;
+    } else {
+        dirty_from_ = std::min(dirty_from_, first);
+        dirty_to_ = std::max(dirty_to_, end);
+    }
+    return true;
+}
+
+void Window::present() {
+    if (!win_ || last_.empty()) return;
+    if (ren_) present_gpu();
+    else present_framebuffer();
+    all_dirty_ = false;
+    dirty_from_ = dirty_to_ = 0;
+}
+
 bool Window::make_textures(Size src, int k) {
-    if (src_tex_ && src == src_) {
+    if (src_tex_ && src == tex_src_) {
         if (k == k_ || !targets_) return true;
     } else {
         if (src_tex_) SDL_DestroyTexture(src_tex_);
@@ -54,8 +151,9 @@ bool Window::make_textures(Size src, int k) {
         if (!src_tex_) return false;
         // Without target textures the picture is smoothed straight from the source.
         SDL_SetTextureScaleMode(src_tex_, targets_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-        src_ = src;
+        tex_src_ = src;
         k_ = 0;
+        all_dirty_ = true;
     }
     if (!targets_) return true;
     if (mid_tex_) SDL_DestroyTexture(mid_tex_);
@@ -71,60 +169,18 @@ bool Window::make_textures(Size src, int k) {
     return true;
 }
 
-bool Window::set_pixels(const std::vector<std::uint32_t>& rgb, int width, int height) {
-    if (width <= 0 || height <= 0) return false;
-    if (rgb == last_ && src_ == Size{width, height}) return false;
-    last_ = rgb;
-    picture_stale_ = true;
-    if (cpu_scale_) {
-        src_ = {width, height};
-        return true;
-    }
-    if (!make_textures({width, height}, k_ > 0 ? k_ : 1)) return false;
-    SDL_UpdateTexture(src_tex_, nullptr, last_.data(), width * 4);
-    return true;
-}
-
-void Window::present_scaled_on_cpu(int ow, int oh) {
-    Size pic = fit_4_3(ow, oh);
-    bool draw = !last_.empty() && pic.width > 0 && pic.height > 0;
-    if (draw && (!pic_tex_ || pic != pic_)) {
-        if (pic_tex_) SDL_DestroyTexture(pic_tex_);
-        pic_tex_ = SDL_CreateTexture(ren_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, pic.width, pic.height);
-        pic_ = pic;
-        picture_stale_ = true;
-        draw = pic_tex_ != nullptr;
-    }
-    if (draw && picture_stale_) {
-        scale_screen(last_.data(), src_, pic, picture_);
-        SDL_UpdateTexture(pic_tex_, nullptr, picture_.data(), pic.width * 4);
-        picture_stale_ = false;
-    }
-    // Only the letterbox bars need clearing.
-    if (!draw || pic.width != ow || pic.height != oh) {
-        SDL_SetRenderDrawColor(ren_, 0, 0, 0, 255);
-        SDL_RenderClear(ren_);
-    }
-    if (draw) {
-        SDL_Rect dst{(ow - pic.width) / 2, (oh - pic.height) / 2, pic.width, pic.height};
-        SDL_RenderCopy(ren_, pic_tex_, nullptr, &dst);
-    }
-    SDL_RenderPresent(ren_);
-}
-
-void Window::present() {
-    if (!ren_) return;
+void Window::present_gpu() {
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(ren_, &ow, &oh);
-    if (cpu_scale_) {
-        present_scaled_on_cpu(ow, oh);
-        return;
-    }
-    bool draw = src_tex_ && ow > 0 && oh > 0;
-    Size pic = fit_4_3(ow, oh);
-    SDL_Rect dst{(ow - pic.width) / 2, (oh - pic.height) / 2, pic.width, pic.height};
+    const Size pic = fit_4_3(ow, oh);
+    const bool draw = ow > 0 && oh > 0 && make_textures(src_, prescale_factor(src_, pic));
     if (draw) {
-        make_textures(src_, prescale_factor(src_, pic));
+        // Only the rows that changed go up to the GPU.
+        const int y0 = all_dirty_ ? 0 : dirty_from_, y1 = all_dirty_ ? src_.height : dirty_to_;
+        if (y0 < y1) {
+            const SDL_Rect rows{0, y0, src_.width, y1 - y0};
+            SDL_UpdateTexture(src_tex_, &rows, &last_[static_cast<std::size_t>(y0) * src_.width], src_.width * 4);
+        }
         if (targets_ && mid_tex_) {
             // Sharp integer multiple first, into the target texture.
             SDL_SetRenderTarget(ren_, mid_tex_);
@@ -134,8 +190,52 @@ void Window::present() {
     SDL_SetRenderTarget(ren_, nullptr);
     SDL_SetRenderDrawColor(ren_, 0, 0, 0, 255);
     SDL_RenderClear(ren_);
-    if (draw) SDL_RenderCopy(ren_, targets_ && mid_tex_ ? mid_tex_ : src_tex_, nullptr, &dst);
+    if (draw) {
+        const SDL_Rect dst{(ow - pic.width) / 2, (oh - pic.height) / 2, pic.width, pic.height};
+        SDL_RenderCopy(ren_, targets_ && mid_tex_ ? mid_tex_ : src_tex_, nullptr, &dst);
+    }
     SDL_RenderPresent(ren_);
+}
+
+void Window::present_framebuffer() {
+    SDL_Surface* s = SDL_GetWindowSurface(win_);  // a new one after a resize
+    if (!s || s->w <= 0 || s->h <= 0) return;
+    const Size surface{s->w, s->h};
+    if (surface != surface_) {
+        surface_ = surface;
+        all_dirty_ = true;
+    }
+    const Size pic = fit_4_3(s->w, s->h);
+    scaler_.set(src_, pic);
+    int y0 = 0, y1 = pic.height;
+    if (!all_dirty_) std::tie(y0, y1) = scaler_.rows_showing(dirty_from_, dirty_to_);
+    if (y0 >= y1) return;
+    const int left = (s->w - pic.width) / 2, top = (s->h - pic.height) / 2;
+    if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return;
+    if (all_dirty_) SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 0));  // the letterbox bars
+    auto* origin = static_cast<std::uint8_t*>(s->pixels) + static_cast<std::size_t>(top) * s->pitch + left * 4;
+    const Uint32 f = s->format->format;
+    if ((f == SDL_PIXELFORMAT_RGB888 || f == SDL_PIXELFORMAT_ARGB8888) && s->pitch % 4 == 0) {
+        // 0x00RRGGBB is the surface's own pixel: scaled in place.
+        scaler_.rows(last_.data(), reinterpret_cast<std::uint32_t*>(origin), static_cast<std::size_t>(s->pitch / 4),
+                     y0, y1);
+    } else {
+        band_.resize(static_cast<std::size_t>(pic.width) * pic.height);
+        scaler_.rows(last_.data(), band_.data(), static_cast<std::size_t>(pic.width), y0, y1);
+        const int bpp = s->format->BytesPerPixel;
+        SDL_ConvertPixels(pic.width, y1 - y0, SDL_PIXELFORMAT_RGB888, &band_[static_cast<std::size_t>(y0) * pic.width],
+                          pic.width * 4, f,
+                          static_cast<std::uint8_t*>(s->pixels) + static_cast<std::size_t>(top + y0) * s->pitch +
+                              left * bpp,
+                          s->pitch);
+    }
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    if (all_dirty_) {
+        SDL_UpdateWindowSurface(win_);
+    } else {
+        const SDL_Rect band{left, top + y0, pic.width, y1 - y0};
+        SDL_UpdateWindowSurfaceRects(win_, &band, 1);
+    }
 }
 
 }  // namespace host

@@ -3,11 +3,13 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <optional>
 #include <cstdio>
 #include <thread>
 
 #include "host/audio_out.h"
 #include "host/input.h"
+#include "host/key_feeder.h"
 #include "host/session.h"
 #include "host/pacer.h"
 #include "host/window.h"
@@ -39,20 +41,25 @@ private:
 
 class WindowHooks : public pc::HostHooks {
 public:
-    WindowHooks(Window& w, AudioOut& a, Input& in)
-        : win_(w), input_(in), clock_(next_present_), pacer_(a, clock_, kSampleRate) {
+    WindowHooks(Window& w, AudioOut& a, Input& in, const std::vector<ScriptEvent>& script,
+                std::optional<pc::Nanos> stop)
+        : win_(w), input_(in), clock_(next_present_), pacer_(a, clock_, kSampleRate), keys_(script), stop_(stop) {
         present_interval_ = duration<double>(1.0 / w.refresh_hz());
         next_present_ = Clock::now();
     }
 
     void on_time(pc::Machine& m) override {
         const pc::Nanos now = m.now();
+        keys_.on_time(m);
+        if (stop_ && now >= *stop_) throw pc::RunStopped{};
         if (started_ && now - last_sim_ < pc::kMilli) return;
         started_ = true;
         last_sim_ = now;
         service(m);
         pacer_.step(now, m.take_speaker_events(), [&] { service(m); });
     }
+
+    void on_timed_section(pc::Machine& m, std::uint64_t n) override { keys_.on_timed_section(m, n); }
 
 private:
     // Events and the picture; cheap enough to run at every call.
@@ -73,9 +80,16 @@ private:
         if (t >= next_present_) {
             next_present_ += std::chrono::duration_cast<Clock::duration>(present_interval_);
             if (next_present_ < t) next_present_ = t + std::chrono::duration_cast<Clock::duration>(present_interval_);
-            int w = 0, h = 0;
-            m.render(pixels_, w, h);
-            if (win_.set_pixels(pixels_, w, h) || dirty_) {
+            // The screen is rendered only when its memory or registers
+            // changed, and shown only when that changed the picture.
+            bool changed = false;
+            if (m.screen_changed()) {
+                int w = 0, h = 0;
+                m.render(pixels_, w, h);
+                changed = win_.set_pixels(pixels_, w, h);
+            }
+            if (dirty_) win_.invalidate();
+            if (changed || dirty_) {
                 win_.present();
                 dirty_ = false;
             }
@@ -93,17 +107,22 @@ private:
     pc::Nanos last_sim_ = 0;
     Clock::time_point last_pump_{};
     duration<double> present_interval_{1.0 / 60};
+    KeyFeeder keys_;
+    std::optional<pc::Nanos> stop_;
 };
 
 }  // namespace
 
 int run_window(const HostOptions& opts, const BuildInfo& build, const std::string& dir) {
+    return run_window(opts, build, dir, {});
+}
+
+int run_window(const HostOptions& opts, const BuildInfo& build, const std::string& dir,
+               const std::vector<ScriptEvent>& script) {
     const char* name = build.host_name.c_str();
-    // SDL's own software renderer and the window system's framebuffer: a
-    // 320x200 picture needs no GPU, and without one the process stays small
-    // (no GL driver loaded). SDL_RENDER_DRIVER and SDL_FRAMEBUFFER_ACCELERATION
-    // in the environment still choose otherwise.
-    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+    // Without a GPU the window system's own framebuffer: no GL driver is
+    // loaded for it, and the process stays small (host/window.h).
+    // SDL_FRAMEBUFFER_ACCELERATION in the environment still chooses otherwise.
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr,
@@ -138,7 +157,9 @@ int run_window(const HostOptions& opts, const BuildInfo& build, const std::strin
         o.joystick = input.joystick_connected();
         pc::Machine m(machine_config(o, build, dir));
         input.update_stick(m, true);
-        WindowHooks hooks(win, audio, input);
+        std::optional<pc::Nanos> stop;
+        if (opts.stop_ms) stop = *opts.stop_ms * pc::kMilli;
+        WindowHooks hooks(win, audio, input, script, stop);
         m.set_host(&hooks);
         std::string failed_file;
         RunEnd end = run_program(m, build, &failed_file);

@@ -84,13 +84,14 @@ double SpeakerEvent::frequency_hz() const {
     return static_cast<double>(kPitHz) / (divisor == 0 ? 65536.0 : divisor);
 }
 
-Machine::Machine(Config cfg) : impl_(std::make_unique<Impl>(*this, std::move(cfg))) { impl_->power_on(); }
+Machine::Machine(Config cfg) : impl_(std::make_unique<Impl>(*this, std::move(cfg))) {
+    ram_ = impl_->ram.data();
+    impl_->power_on();
+}
 Machine::~Machine() = default;
 
 const Machine::Config& Machine::config() const { return impl_->cfg; }
 
-std::uint8_t* Machine::ram() { return impl_->ram.data(); }
-const std::uint8_t* Machine::ram() const { return impl_->ram.data(); }
 
 std::uint8_t Machine::read8(std::uint16_t seg, std::uint16_t off) const { return impl_->ram[linear(seg, off)]; }
 std::uint16_t Machine::read16(std::uint16_t seg, std::uint16_t off) const {
@@ -221,7 +222,10 @@ void Machine::busy_wait(Nanos ns) {
     if (ns == 0) i.touch(0);
 }
 
-void Machine::compute(Nanos ns) { busy_wait(impl_->cfg.compute_costs ? ns : 0); }
+void Machine::compute(Nanos ns) {
+    if (impl_->host) impl_->host->on_compute(*this, ns);
+    busy_wait(impl_->cfg.compute_costs ? ns : 0);
+}
 
 std::uint64_t Machine::timed_sections() const { return impl_->sections; }
 
@@ -264,6 +268,7 @@ void Machine::set_joystick(bool connected, std::uint8_t x, std::uint8_t y, std::
 
 std::vector<SpeakerEvent> Machine::take_speaker_events() {
     std::vector<SpeakerEvent> out;
+    if (impl_->speaker_events.empty()) return out;  // the common case: no change, no allocation
     out.swap(impl_->speaker_events);
     impl_->speaker_events.reserve(std::max<std::size_t>(out.size(), 256));
     return out;

@@ -87,6 +87,10 @@ public:
     // Called when a program restarts channel 0 of the PIT (the start of a
     // timed section: one frame of the game's loop). n counts from 1.
     virtual void on_timed_section(Machine&, std::uint64_t /*n*/) {}
+    // Called at each Machine::compute, before its time passes: the program
+    // has just finished a stretch of work of that cost (benchmarks time the
+    // steps of a frame with it).
+    virtual void on_compute(Machine&, Nanos /*cost*/) {}
 };
 
 // Thrown out of the machine when the program jumps to the BIOS reset entry.
@@ -138,8 +142,8 @@ public:
     const Config& config() const;
 
     // --- memory: the real-mode megabyte ----------------------------------
-    std::uint8_t* ram();  // 1 MB, linear addresses
-    const std::uint8_t* ram() const;
+    std::uint8_t* ram() { return ram_; }  // 1 MB, linear addresses
+    const std::uint8_t* ram() const { return ram_; }
     std::uint8_t read8(std::uint16_t seg, std::uint16_t off) const;
     std::uint16_t read16(std::uint16_t seg, std::uint16_t off) const;
     void write8(std::uint16_t seg, std::uint16_t off, std::uint8_t v);
@@ -153,6 +157,11 @@ public:
     // after a few reads; the game port is counted read by read.
     std::uint8_t in8(std::uint16_t port);
     void out8(std::uint16_t port, std::uint8_t v);
+    // Reads `port` until (value & mask) == want, at most max_reads times:
+    // the same reads, times and deliveries as that many in8 calls, done
+    // without a call per read for a display status port. Returns the number
+    // of reads (max_reads when no read matched).
+    long in8_until(std::uint16_t port, std::uint8_t mask, std::uint8_t want, long max_reads);
 
     // --- interrupts ---------------------------------------------------------
     void cli();
@@ -217,10 +226,15 @@ public:
     // CGA: 320x200 (80-column text and 640-pixel graphics: 640x200);
     // Hercules: 720x348.
     void render(std::vector<std::uint32_t>& rgb, int& width, int& height) const;
+    // Whether render() would show anything else than when this was last
+    // asked (true the first time): the display memory and registers are
+    // compared, which costs far less than rendering. A window renders only then.
+    bool screen_changed();
 
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
+    std::uint8_t* ram_ = nullptr;  // the Impl's memory, which never moves
 };
 
 }  // namespace pc

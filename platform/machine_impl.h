@@ -167,12 +167,19 @@ struct Machine::Impl {
     std::array<std::uint8_t, 17> ega_palette{};  // 16 registers + overscan
     std::uint8_t herc_mode = 0x28;
     std::uint8_t herc_config = 0;
+    // What render() showed when screen_changed() last looked: the display
+    // registers, then the adapter's memory.
+    std::vector<std::uint8_t> screen_seen;
     std::uint8_t crtc_index = 0;
     std::array<std::uint8_t, 32> crtc{};
     // idle skip of status-port polling
     std::uint16_t idle_port = 0;
     std::uint8_t idle_value = 0;
     int idle_reads = 0;
+    // The status port's value over [status_from, status_until): a poll loop
+    // reads it without working out the beam position at every read.
+    Nanos status_from = 1, status_until = 0;
+    std::uint8_t status_value = 0;
 
     // --- DOS ---
     std::array<std::string, 3> drive_folder;  // A, B, C
@@ -258,10 +265,9 @@ struct Machine::Impl {
     void gameport_fire();
 
     // video (video.cpp)
-    std::uint8_t cga_status();
-    std::uint8_t herc_status();
-    Nanos cga_next_change(Nanos t) const;
-    Nanos herc_next_change(Nanos t) const;
+    // The status port's value at time t and the time it next changes.
+    void cga_status_at(Nanos t, std::uint8_t& v, Nanos& until) const;
+    void herc_status_at(Nanos t, std::uint8_t& v, Nanos& until) const;
     std::uint8_t status_read(std::uint16_t port);
     void video_out(std::uint16_t port, std::uint8_t v);
     void bios_video(Regs& r);

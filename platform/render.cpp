@@ -1,5 +1,7 @@
 // Turns video memory and the adapter's registers into the picture a monitor
 // shows: 0xRRGGBB pixels, row by row.
+#include <cstring>
+
 #include "platform/font8x8.h"
 #include "platform/machine_impl.h"
 
@@ -151,6 +153,24 @@ void Machine::render(std::vector<std::uint32_t>& rgb, int& width, int& height) c
             out[bx * 4 + 3] = pal[v & 3];
         }
     }
+}
+
+bool Machine::screen_changed() {
+    Impl& i = *impl_;
+    const bool herc = i.cfg.adapter == Adapter::hercules;
+    // Hercules: both graphics pages and the text page; CGA: its 16 KB.
+    const std::uint32_t from = herc ? 0xB0000 : 0xB8000;
+    const std::uint32_t bytes = herc ? 0x10000 : 0x4000;
+    std::uint8_t regs[4 + 17] = {i.cga_mode, i.cga_colour, i.herc_mode, i.herc_config};
+    std::memcpy(regs + 4, i.ega_palette.data(), i.ega_palette.size());
+    std::vector<std::uint8_t>& seen = i.screen_seen;
+    const std::uint8_t* mem = i.ram.data() + from;
+    if (seen.size() == sizeof regs + bytes && std::memcmp(seen.data(), regs, sizeof regs) == 0 &&
+        std::memcmp(seen.data() + sizeof regs, mem, bytes) == 0)
+        return false;
+    seen.assign(regs, regs + sizeof regs);
+    seen.insert(seen.end(), mem, mem + bytes);
+    return true;
 }
 
 }  // namespace pc

@@ -23,38 +23,28 @@ constexpr Nanos kHercRetraceFrom = kHercFrame - 1400 * kMicro;
 
 }  // namespace
 
-std::uint8_t Machine::Impl::cga_status() {
-    Nanos pos = now % kCgaFrame;
-    std::uint8_t v = 0;
+void Machine::Impl::cga_status_at(Nanos t, std::uint8_t& v, Nanos& until) const {
+    const Nanos pos = t % kCgaFrame;
+    const Nanos base = t - pos;
+    const Nanos line = pos / kCgaLine;
+    const Nanos x = pos - line * kCgaLine;
+    v = 0;
     if (pos >= kCgaRetraceFrom && pos < kCgaRetraceTo) v |= 0x08;
-    if (pos >= kCgaLine * 200 || pos % kCgaLine >= kCgaShown) v |= 0x01;
-    return v;
-}
-
-Nanos Machine::Impl::cga_next_change(Nanos t) const {
-    Nanos base = t - t % kCgaFrame;
-    Nanos pos = t % kCgaFrame;
-    if (pos >= kCgaLine * 200) {
-        if (pos < kCgaRetraceFrom) return base + kCgaRetraceFrom;
-        if (pos < kCgaRetraceTo) return base + kCgaRetraceTo;
-        return base + kCgaFrame;
+    if (line >= 200 || x >= kCgaShown) v |= 0x01;
+    if (line >= 200) {
+        until = base + (pos < kCgaRetraceFrom ? kCgaRetraceFrom : pos < kCgaRetraceTo ? kCgaRetraceTo : kCgaFrame);
+    } else if (x < kCgaShown) {
+        until = base + line * kCgaLine + kCgaShown;
+    } else {
+        until = base + (line == 199 ? kCgaRetraceFrom : (line + 1) * kCgaLine);
     }
-    Nanos line = pos / kCgaLine;
-    Nanos x = pos % kCgaLine;
-    if (x < kCgaShown) return base + line * kCgaLine + kCgaShown;
-    if (line == 199) return base + kCgaRetraceFrom;
-    return base + (line + 1) * kCgaLine;
 }
 
-std::uint8_t Machine::Impl::herc_status() {
-    Nanos pos = now % kHercFrame;
-    return pos >= kHercRetraceFrom ? 0x00 : 0x80;
-}
-
-Nanos Machine::Impl::herc_next_change(Nanos t) const {
-    Nanos base = t - t % kHercFrame;
-    Nanos pos = t % kHercFrame;
-    return pos < kHercRetraceFrom ? base + kHercRetraceFrom : base + kHercFrame;
+void Machine::Impl::herc_status_at(Nanos t, std::uint8_t& v, Nanos& until) const {
+    const Nanos pos = t % kHercFrame;
+    const Nanos base = t - pos;
+    v = pos >= kHercRetraceFrom ? 0x00 : 0x80;
+    until = base + (pos < kHercRetraceFrom ? kHercRetraceFrom : kHercFrame);
 }
 
 std::uint8_t Machine::Impl::status_read(std::uint16_t port) {
@@ -64,13 +54,19 @@ std::uint8_t Machine::Impl::status_read(std::uint16_t port) {
         warn_port(false, port);
         return 0xFF;
     }
-    std::uint8_t v = herc ? herc_status() : cga_status();
+    if (now < status_from || now >= status_until) {
+        if (herc)
+            herc_status_at(now, status_value, status_until);
+        else
+            cga_status_at(now, status_value, status_until);
+        status_from = now;
+    }
+    const std::uint8_t v = status_value;
     if (port == idle_port && v == idle_value) {
         if (++idle_reads >= 3) {
             // Nothing but this status read is happening: move the clock on
             // to the status's next change (or an earlier event).
-            Nanos t = herc ? herc_next_change(now) : cga_next_change(now);
-            t = std::min(t, next_event);
+            Nanos t = std::min(status_until, next_event);
             if (t > now) {
                 now = t;
                 if (now >= next_event) slow();
@@ -83,6 +79,42 @@ std::uint8_t Machine::Impl::status_read(std::uint16_t port) {
         idle_reads = 1;
     }
     return v;
+}
+
+// Here beside status_read, which it takes in.
+long Machine::in8_until(std::uint16_t port, std::uint8_t mask, std::uint8_t want, long max_reads) {
+    Impl& i = *impl_;
+    long n = 0;
+    if (port != 0x3DA && port != 0x3BA) {
+        while (n < max_reads) {
+            ++n;
+            if ((in8(port) & mask) == want) return n;
+        }
+        return n;
+    }
+    const Nanos cost = i.cfg.port_cost_ns;
+    while (n < max_reads) {
+        i.touch(cost);
+        ++n;
+        const std::uint8_t v = i.status_read(port);
+        if ((v & mask) == want) return n;
+        // The reads left before the idle skip see this same value when
+        // nothing falls due before them: they and the skip in one step, as
+        // status_read would make them.
+        const long k = 3 - i.idle_reads;
+        if (i.idle_reads < 1 || i.idle_reads > 2 || n + k > max_reads) continue;
+        const Nanos last = i.now + static_cast<Nanos>(k) * cost;
+        if (last >= i.next_event || last >= i.status_until) continue;
+        i.now = last;
+        n += k;
+        const Nanos t = std::min(i.status_until, i.next_event);
+        if (t > i.now) {
+            i.now = t;
+            if (i.now >= i.next_event) i.slow();
+        }
+        i.idle_reads = 0;
+    }
+    return n;
 }
 
 void Machine::Impl::video_out(std::uint16_t port, std::uint8_t v) {

@@ -2,9 +2,12 @@
 // stop conditions and outputs.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 #include <spawn.h>
@@ -195,6 +198,114 @@ TEST(HostWindow, RunsInAWindowUntilClosed) {
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_TRUE(vrk_test::file_exists(dir + "/VRK_C.EXE"));
     std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+
+namespace {
+
+// --- what the user names: key scripts, output paths, stop values -----------
+
+TEST(HostHeadless, AFolderAsKeyScriptIsABadScript) {
+    vrk_test::RunResult folder = vrk_test::run_raw({"--headless", "--stop-ms", "100", "--keys", "/tmp"});
+    EXPECT_EQ(folder.exit_status, 2) << folder.stderr_text;
+    EXPECT_NE(folder.stderr_text.find("folder"), std::string::npos) << folder.stderr_text;
+}
+
+TEST(HostHeadless, StopValuesBeyondADayAreRefused) {
+    const std::vector<std::vector<std::string>> refused = {
+        {"--headless", "--stop-ms", "86400001"},
+        {"--headless", "--stop-ms", "1000000000000"},
+        {"--headless", "--stop-pass", "2000001"},
+    };
+    for (const auto& args : refused) {
+        vrk_test::RunResult r = vrk_test::run_raw(args);
+        EXPECT_EQ(r.exit_status, 2) << args[2] << "\n" << r.stderr_text;
+        EXPECT_NE(r.stderr_text.find(args[1] == "--stop-ms" ? "86400000" : "2000000"), std::string::npos)
+            << r.stderr_text;
+    }
+}
+
+TEST(HostHeadless, EchoedKeyNamesAreCutAndEscaped) {
+    vrk_test::RunOptions o;
+    o.stop_ms = 100;
+    o.keys = "p1 " + std::string("Bad\x01") + std::string(1, '\0') + std::string(100000, 'K') + " tap\n";
+    vrk_test::RunResult r = vrk_test::run_headless(o);
+    EXPECT_EQ(r.exit_status, 2);
+    EXPECT_LT(r.stderr_text.size(), 300u) << r.stderr_text.size();
+    EXPECT_NE(r.stderr_text.find("unknown key 'Bad\\x01\\x00KKK"), std::string::npos) << r.stderr_text;
+    EXPECT_NE(r.stderr_text.find("...'"), std::string::npos) << r.stderr_text;
+}
+
+// A run whose outputs cannot be written (a file size limit the child
+// inherits) leaves the files that were at those paths as they were, and
+// nothing beside them.
+TEST(HostHeadless, AFailedWriteLeavesTheTargetAsItWas) {
+    const std::string dir =
+        (std::filesystem::temp_directory_path() / ("vrk-failed-write-" + std::to_string(getpid()))).string();
+    std::filesystem::create_directories(dir);
+    const std::string game = dir + "/game";
+    const std::vector<std::string> args = {"--headless", "--dir", game, "--stop-ms", "300", "--scale", "10",
+                                           "--shot", dir + "/shot.png", "--dump", dir + "/dump.bin"};
+    ASSERT_EQ(vrk_test::run_raw(args).exit_status, 0);  // fills the game folder
+    vrk_test::write_text(dir + "/shot.png", "an earlier screenshot");
+    vrk_test::write_text(dir + "/dump.bin", "an earlier dump");
+
+    std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead of ending the program
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    rlimit small = old;
+    small.rlim_cur = 16384;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    vrk_test::RunResult r = vrk_test::run_raw(args);
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, SIG_DFL);
+
+    EXPECT_EQ(r.exit_status, 1) << r.stderr_text;
+    EXPECT_NE(r.stderr_text.find("cannot write"), std::string::npos) << r.stderr_text;
+    EXPECT_EQ(vrk_test::read_text(dir + "/shot.png"), "an earlier screenshot");
+    EXPECT_EQ(vrk_test::read_text(dir + "/dump.bin"), "an earlier dump");
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+        EXPECT_EQ(e.path().filename().string().rfind(".vrk-", 0), std::string::npos) << e.path();
+    std::filesystem::remove_all(dir);
+}
+
+// --- the report: how the run ended ------------------------------------------
+
+TEST(HostHeadless, ReportSaysHowTheRunEnded) {
+    struct Case {
+        const char* what;
+        std::string keys;
+        std::vector<std::string> extra;
+        std::function<void(const std::string&)> prepare;
+        int status;
+        const char* run_end;
+    };
+    const Case cases[] = {
+        {"stop", "", {}, nullptr, 0, "stop"},
+        {"quit", "p5 Ctrl down\np5 Q down\n", {}, nullptr, 0, "reset"},
+        {"program end", "", {"--run", "ADAPTER.EXE"}, nullptr, 0, "program_end"},
+        {"failed load", "", {}, [](const std::string& d) { vrk_test::write_text(d + "/VRK_C.EXE", "not a program"); },
+         1, "load_failed"},
+    };
+    for (const Case& c : cases) {
+        vrk_test::RunOptions o;
+        o.keys = c.keys;
+        o.stop_pass = 20;
+        o.extra_args = c.extra;
+        o.prepare = c.prepare;
+        vrk_test::RunResult r = vrk_test::run_headless(o);
+        EXPECT_EQ(r.exit_status, c.status) << c.what << "\n" << r.stderr_text;
+        EXPECT_EQ(r.word("run_end"), c.run_end) << c.what;
+    }
+}
+
+TEST(HostHeadless, NoDemoRecordsBeforeAnyRecording) {
+    vrk_test::RunOptions o;
+    o.stop_pass = 5;
+    vrk_test::RunResult r = vrk_test::run_headless(o);
+    ASSERT_EQ(r.exit_status, 0) << r.stderr_text;
+    EXPECT_EQ(r.value("demo_records"), 0);
 }
 
 }  // namespace

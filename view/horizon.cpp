@@ -63,21 +63,31 @@ void horizon_fill_direct(int bank) {
 }
 
 void horizon_spans_build(int bank) {
+    // The words and the pool's free reference are kept locally: a byte
+    // written to the work area could be any variable to the compiler, which
+    // would read them all again after every store.
+    const std::uint16_t left = left_word(bank), right = right_word(bank);
+    std::uint16_t crossing[8];
+    for (std::uint16_t r = 0; r < 8; ++r) crossing[r] = crossing_word(bank, static_cast<std::uint16_t>(8 + r));
+    std::uint16_t free_ref = va_read16(va::kSpanPoolFree);
     for (int k = 0; k < kBankLines; ++k) {
         const std::uint16_t c = gs.view.horizon_rows[bank][k] > 319 ? 319 : gs.view.horizon_rows[bank][k];
         const std::uint8_t q = static_cast<std::uint8_t>(c >> 3);
         const int line = 2 * k + bank;
         const int need = q == 39 ? 1 : 2;
-        if (span_nodes_free() < need) return;  // cannot happen with an emptied pool
-        const std::uint16_t n1 = span_node_take();
+        if (span_nodes_free_at(free_ref) < need) break;  // cannot happen with an emptied pool
+        const std::uint16_t n1 = free_ref;
+        free_ref = static_cast<std::uint16_t>(free_ref + kSpanNodeBytes);
         std::uint16_t next = kSpanNone;
         if (q != 39) {
-            next = span_node_take();
-            node_set(next, kSpanNone, 39, right_word(bank), right_word(bank));
+            next = free_ref;
+            free_ref = static_cast<std::uint16_t>(free_ref + kSpanNodeBytes);
+            node_set(next, kSpanNone, 39, right, right);
         }
-        node_set(n1, next, q, left_word(bank), crossing_word(bank, c));
+        node_set(n1, next, q, left, c == 0 ? right : crossing[c & 7]);
         span_head_set(line, n1);
     }
+    va_write16(va::kSpanPoolFree, free_ref);
 }
 
 void horizon_build() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 #include "display/view_area.h"
 
@@ -30,6 +31,14 @@ inline std::uint16_t node_run(std::uint16_t n) { return va_read16(static_cast<st
 inline std::uint16_t node_edge(std::uint16_t n) { return va_read16(static_cast<std::uint16_t>(n + kNodeEdge)); }
 inline void node_set(std::uint16_t n, std::uint16_t next, std::uint8_t column, std::uint16_t run,
                      std::uint16_t edge) {
+    if (n <= 0x10000 - kSpanNodeBytes) {  // the whole node inside the segment: one store
+        const std::uint8_t b[kSpanNodeBytes] = {
+            static_cast<std::uint8_t>(next), static_cast<std::uint8_t>(next >> 8), column, 0,
+            static_cast<std::uint8_t>(run),  static_cast<std::uint8_t>(run >> 8),
+            static_cast<std::uint8_t>(edge), static_cast<std::uint8_t>(edge >> 8)};
+        std::memcpy(view_area_segment() + n, b, kSpanNodeBytes);
+        return;
+    }
     va_write16(static_cast<std::uint16_t>(n + kNodeNext), next);
     va_write8(static_cast<std::uint16_t>(n + kNodeColumn), column);
     va_write8(static_cast<std::uint16_t>(n + kNodeColumn + 1), 0);

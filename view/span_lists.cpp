@@ -35,8 +35,10 @@ void span_state_check() {
     if (node_column(va::kSpanSentinel) != 39 || node_next(va::kSpanSentinel) != kSpanNone) span_state_reset();
 }
 
-int span_nodes_free() {
-    const int used = (pool_free() - va::kSpanPool) / kSpanNodeBytes;
+int span_nodes_free() { return span_nodes_free_at(pool_free()); }
+
+int span_nodes_free_at(std::uint16_t free_ref) {
+    const int used = (free_ref - va::kSpanPool) / kSpanNodeBytes;
     if (used < 0 || used > kSpanPoolNodes) return 0;  // a damaged free reference hands out nothing
     return kSpanPoolNodes - used;
 }
@@ -150,6 +152,8 @@ void polygon_outline() {
 void span_lines_build(int bank) {
     for (int k = 0; k < kBankLines; ++k) {
         const int line = 2 * k + bank;
+        // A view line is 80 bytes in one place: its 40 words are written
+        // through one pointer.
         std::uint8_t* out = view_line_bytes(line);
         int col = 0;
         std::uint16_t n = span_head(line);
@@ -158,7 +162,10 @@ void span_lines_build(int bank) {
         for (int guard = 0; guard < 40 && col <= 39; ++guard) {
             const int c = node_column(n) > 39 ? 39 : node_column(n);
             const std::uint16_t run = node_run(n);
-            for (; col < c; ++col) view_line_word_put(out, col, run);
+            if (col < c) {
+                view_line_words_fill(out, col, c, run);
+                col = c;
+            }
             if (col == c) {
                 view_line_word_put(out, col, node_edge(n));
                 ++col;

@@ -17,8 +17,9 @@ void span_state_reset();
 void span_state_check();
 // After output: pool free and edge table clear (the output resets the heads).
 void span_state_empty();
-// Free pool nodes left.
+// Free pool nodes left; _at: with the pool's free reference at free_ref.
 int span_nodes_free();
+int span_nodes_free_at(std::uint16_t free_ref);
 // Takes the next free pool node (the caller checked that one is free).
 std::uint16_t span_node_take();
 

@@ -52,6 +52,8 @@
 #include <string>
 #include <vector>
 
+#include "support/menu_prelude.h"
+
 namespace vrk_test {
 
 // Keys of a vertical lift-off from the home pad: refuelled by pass 14,
@@ -81,18 +83,13 @@ struct RunOptions {
     long long file_size_limit = -1;
 };
 
-// The key script events that make the menu choice `menu` (see above), or
-// false with a reason when the text names no choice.
-bool menu_prelude(const std::string& menu, std::string& script, std::string& error);
-// Simulated milliseconds by which the prelude of `menu` has started the flight.
-long long menu_prelude_end_ms(const std::string& menu);
-inline constexpr long long kMenuPreludeEndMs = 1000;
 
 struct TempDir;  // removes its folder when destroyed
 
 struct RunResult {
     int exit_status = -1;  // process exit status; -1 when it did not exit normally
-    std::map<std::string, long long> report;
+    std::map<std::string, long long> report;             // number fields
+    std::map<std::string, std::string> report_words;     // every field as written (run_end stop ...)
     std::string dir;             // the run folder
     std::string game_dir;        // dir + "/game"
     std::string shot_path;       // set when RunOptions::shot
@@ -106,6 +103,8 @@ struct RunResult {
     bool has(const std::string& name) const { return report.count(name) != 0; }
     // The report value, or `missing` (default -999999) when absent.
     long long value(const std::string& name, long long missing = -999999) const;
+    // The field as written ("stop" for run_end), or "" when absent.
+    std::string word(const std::string& name) const;
 };
 
 RunResult run_headless(const RunOptions& opts);

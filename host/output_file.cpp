@@ -1,0 +1,91 @@
+#include "host/output_file.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace host {
+
+OutputFile::~OutputFile() { abandon(); }
+
+bool OutputFile::open(const std::string& path, std::string& error) {
+    abandon();
+    path_ = path;
+    std::error_code ec;
+    fs::path target = path;
+    if (fs::exists(target, ec)) {
+        target = fs::canonical(target, ec);
+        if (ec) {
+            error = "cannot write " + path;
+            return false;
+        }
+        if (fs::is_directory(target, ec)) {
+            error = "cannot write " + path + ": it is a folder";
+            return false;
+        }
+        if (!fs::is_regular_file(target, ec)) {
+            f_ = std::fopen(target.c_str(), "wb");
+            if (!f_) error = "cannot write " + path;
+            return f_ != nullptr;
+        }
+    }
+    target_ = target.string();
+    // A short name of its own, so that a target name near the length limit still works.
+    static unsigned serial = 0;
+    temp_ = (target.parent_path() / (".vrk-" + std::to_string(::getpid()) + "-" + std::to_string(serial++) + ".part"))
+                .string();
+    f_ = std::fopen(temp_.c_str(), "wb");
+    if (!f_) {
+        temp_.clear();
+        error = "cannot write " + path;
+        return false;
+    }
+    return true;
+}
+
+bool OutputFile::commit(std::string& error) {
+    if (!f_) {
+        error = "cannot write " + path_;
+        return false;
+    }
+    bool ok = std::ferror(f_) == 0;
+    ok = std::fclose(f_) == 0 && ok;
+    f_ = nullptr;
+    if (ok && !temp_.empty()) {
+        std::error_code ec;
+        fs::rename(temp_, target_, ec);
+        ok = !ec;
+    }
+    if (!ok) {
+        error = "cannot write " + path_;
+        abandon();
+        return false;
+    }
+    temp_.clear();
+    return true;
+}
+
+void OutputFile::abandon() {
+    if (f_) std::fclose(f_);
+    f_ = nullptr;
+    if (!temp_.empty()) {
+        std::error_code ec;
+        fs::remove(temp_, ec);
+        temp_.clear();
+    }
+}
+
+bool write_output(const std::string& path, const void* data, std::size_t size, std::string& error) {
+    OutputFile out;
+    if (!out.open(path, error)) return false;
+    if (size > 0 && std::fwrite(data, 1, size, out.file()) != size) {
+        out.abandon();
+        error = "cannot write " + path;
+        return false;
+    }
+    return out.commit(error);
+}
+
+}  // namespace host

@@ -1,0 +1,40 @@
+// A file the user named as an output (screenshot, dump, report, sound log,
+// WAV): written beside its target under a temporary name and renamed into
+// place only when complete, so a failed write leaves whatever was at the
+// path as it was. A target that exists and is no regular file (a device, a
+// pipe) is written in place, since renaming over it would replace it; a
+// folder is refused. A link is followed: the file it leads to is replaced.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+namespace host {
+
+class OutputFile {
+public:
+    OutputFile() = default;
+    ~OutputFile();  // an output not committed is removed (the target stays)
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
+
+    // Opens the temporary file (or the device). False with a message.
+    bool open(const std::string& path, std::string& error);
+    std::FILE* file() const { return f_; }
+    // Closes and renames into place. False with a message when any write,
+    // the close or the rename failed; the target is then untouched.
+    bool commit(std::string& error);
+    // Closes and removes the temporary file.
+    void abandon();
+
+private:
+    std::FILE* f_ = nullptr;
+    std::string path_;  // as the user named it, for messages
+    std::string target_;
+    std::string temp_;  // empty when writing in place
+};
+
+// The whole of `size` bytes as the file at `path`, by way of OutputFile.
+bool write_output(const std::string& path, const void* data, std::size_t size, std::string& error);
+
+}  // namespace host
