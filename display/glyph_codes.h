@@ -39,6 +39,19 @@ constexpr std::uint8_t glyph_code_of(char c) {
     return glyph_of_text_byte(static_cast<std::uint8_t>(c));
 }
 
+// The five glyphs of a number printer: the value's decimal digits (at least
+// one), filled in front with `fill` to exactly five, left to right.
+constexpr std::array<std::uint8_t, 5> number5_glyphs(std::uint16_t value, std::uint8_t fill) {
+    std::array<std::uint8_t, 5> out{};
+    int n = 4;
+    do {
+        out[n--] = static_cast<std::uint8_t>(value % 10);
+        value = static_cast<std::uint16_t>(value / 10);
+    } while (value != 0);
+    while (n >= 0) out[n--] = fill;
+    return out;
+}
+
 template <std::size_t N>
 constexpr std::array<std::uint8_t, N - 1> glyph_codes(const char (&text)[N]) {
     std::array<std::uint8_t, N - 1> out{};
@@ -48,3 +61,5 @@ constexpr std::array<std::uint8_t, N - 1> glyph_codes(const char (&text)[N]) {
 
 static_assert(glyph_codes("AZ: ")[0] == 10 && glyph_codes("AZ: ")[1] == 35);
 static_assert(glyph_codes("AZ: ")[2] == 42 && glyph_codes("AZ: ")[3] == 43);
+static_assert(number5_glyphs(42, glyph::kBlank)[2] == glyph::kBlank && number5_glyphs(42, 0)[3] == 4);
+static_assert(number5_glyphs(65535, 0)[0] == 6 && number5_glyphs(0, 0)[4] == 0);

@@ -45,18 +45,6 @@ void screen_glyph(std::uint16_t line, std::uint16_t column, std::uint8_t glyph, 
     }
 }
 
-// Five glyphs of a value: its decimal digits, filled in front to five.
-void number5(std::uint16_t value, std::uint8_t fill, std::uint8_t out[5]) {
-    std::uint8_t stack[5];
-    int n = 0;
-    do {
-        stack[n++] = static_cast<std::uint8_t>(value % 10);
-        value = static_cast<std::uint16_t>(value / 10);
-    } while (value != 0);
-    while (n < 5) stack[n++] = fill;
-    for (int i = 0; i < 5; ++i) out[i] = stack[4 - i];
-}
-
 }  // namespace
 
 void glyph_put(std::uint16_t line, std::uint16_t column, std::uint8_t glyph) {
@@ -108,19 +96,16 @@ void panel_text_print(std::uint16_t line, std::uint16_t column, const std::uint8
 void message_line_print(std::uint16_t, const std::uint8_t*) {}
 
 void number_put5(std::uint16_t line, std::uint16_t column, std::uint16_t value) {
-    std::uint8_t g[5];
-    number5(value, 0, g);
+    const auto g = number5_glyphs(value, 0);
     for (int i = 0; i < 5; ++i) glyph_put(line, static_cast<std::uint16_t>(column + i), g[i]);
 }
 
 void number_or5(std::uint16_t line, std::uint16_t column, std::uint16_t value) {
-    std::uint8_t g[5];
-    number5(value, 0, g);
+    const auto g = number5_glyphs(value, 0);
     for (int i = 0; i < 5; ++i) glyph_or(line, static_cast<std::uint16_t>(column + i), g[i]);
 }
 
 void view_number5(std::uint16_t line, std::uint16_t column, std::uint16_t value) {
-    std::uint8_t g[5];
-    number5(value, glyph::kBlank, g);
+    const auto g = number5_glyphs(value, glyph::kBlank);
     for (int i = 0; i < 5; ++i) view_dark_glyph_draw(line, static_cast<std::uint16_t>(column + i), g[i]);
 }

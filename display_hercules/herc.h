@@ -25,6 +25,13 @@ inline std::uint8_t* front() { return page(front_seg()); }
 inline std::uint8_t* back() { return page(back_seg()); }
 // A page offset taken from a table of the data segment, kept inside the page.
 inline std::uint16_t in_page(std::uint32_t off) { return static_cast<std::uint16_t>(off & 0x7FFF); }
+// Byte `column` of the row that starts at page offset `row_off`, wrapped
+// inside the page (row offsets come from tables a saved game brings back).
+inline std::uint8_t& page_byte(std::uint8_t* pg, std::uint16_t row_off, std::uint32_t column) {
+    return pg[in_page(row_off + column)];
+}
+// Rows past the row tables (348 and on) have no offset; nothing is drawn there.
+inline bool row_in_tables(std::uint32_t y) { return y < static_cast<std::uint32_t>(kHercRows); }
 // Offset of row y (0..347) by the card's layout.
 constexpr std::uint16_t row_offset_of(int y) {
     return static_cast<std::uint16_t>(0x2000 * (y & 3) + 90 * (y >> 2));

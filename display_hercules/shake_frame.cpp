@@ -1,0 +1,65 @@
+// The view shake by exchanging row tables, and the canopy overlay: the
+// cockpit frame's byte list and the roll marks, into the back page.
+#include <utility>
+
+#include "core/game_state.h"
+#include "data/herc_art.h"
+#include "data/resident_art.h"
+#include "display/display.h"
+#include "display_hercules/frame_marks.h"
+#include "display_hercules/herc.h"
+
+namespace {
+constexpr int kShakenEntries = 190;
+constexpr std::uint16_t kListEnd = 0xFFFF;
+}  // namespace
+
+// Decides whether this frame is shaken, then brings the row table into that
+// state: exchanged while shaken, back when not.
+void shake_update() {
+    DisplayData& d = gs.display;
+    d.shake_flag = 0;
+    if (gs.flight.shake_request != 0) {
+        d.shake_phase = (d.shake_phase + 1) & 3;
+        if (d.shake_phase & 1) d.shake_flag = 0xFFFF;
+    }
+    if ((d.shake_flag == 0xFFFF && d.rows_swapped == 0) || (d.shake_flag == 0 && d.rows_swapped == 1)) {
+        d.rows_swapped ^= 1;
+        for (int i = 0; i < kShakenEntries; ++i) std::swap(d.row_offsets[i], d.shaken_row_offsets[i]);
+    }
+}
+
+void cockpit_overlay_apply() {
+    herc::stamp_cockpit_frame();
+    herc::roll_marks_draw();
+}
+
+namespace herc {
+
+void frame_ops_apply(std::uint8_t* pg, const CockpitFrameOp* ops, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        std::uint8_t& b = pg[in_page(ops[i].offset)];
+        b = static_cast<std::uint8_t>((b & ops[i].mask) | ops[i].value);
+    }
+}
+
+int roll_mark_list_index(std::uint16_t roll) { return ((roll >> 8) >> 3) & 31; }
+
+void roll_mark_list_apply(std::uint8_t* pg, const std::uint16_t* words, std::size_t word_count, std::size_t start) {
+    for (std::size_t i = start; i + 1 < word_count && words[i] != kListEnd; i += 2) {
+        const std::uint16_t off = words[i];
+        const std::uint16_t mask = words[i + 1];
+        pg[in_page(off)] &= static_cast<std::uint8_t>(mask);
+        pg[in_page(off + 1u)] &= static_cast<std::uint8_t>(mask >> 8);
+    }
+}
+
+// By fixed page offsets, so the frame stays in place while the view shakes.
+void stamp_cockpit_frame() { frame_ops_apply(back(), herc_cockpit_frame_list, herc_cockpit_frame_ops); }
+
+void roll_marks_draw() {
+    const int list = roll_mark_list_index(gs.flight.player_aircraft.roll);
+    roll_mark_list_apply(back(), herc_roll_mark_lists, herc_roll_mark_words, herc_roll_mark_list_starts[list]);
+}
+
+}  // namespace herc
