@@ -102,7 +102,7 @@ private:
 
     void shot(const pc::Machine& m, const std::string& file) {
         std::string err;
-        if (!save_screenshot(m, file, opts_.shot_native, opts_.scale, err)) {
+        if (!save_screenshot(m, file, opts_.shot_native, opts_.scale, err, opts_.phosphor)) {
             std::fprintf(stderr, "error: %s\n", err.c_str());
             failed_ = true;
         }
@@ -196,7 +196,7 @@ int run_headless(const HostOptions& opts, const BuildInfo& build, const std::str
         std::fprintf(stderr, "%s: %s\n", build.host_name.c_str(), msg.c_str());
         ok = false;
     };
-    if (!opts.shot.empty() && !save_screenshot(m, opts.shot, opts.shot_native, opts.scale, error)) fail(error);
+    if (!opts.shot.empty() && !save_screenshot(m, opts.shot, opts.shot_native, opts.scale, error, opts.phosphor)) fail(error);
     if (!opts.dump.empty() && build.dump && !write_dump(opts.dump, build.dump(), error)) fail(error);
     if (!opts.report.empty()) {
         ReportLines lines;

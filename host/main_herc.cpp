@@ -7,6 +7,7 @@
 #include "core/program.h"
 #include "core/report.h"
 #include "host/build_info.h"
+#include "host/phosphor.h"
 #include "startup/startup.h"
 
 namespace {
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     host::BuildInfo b;
     b.host_name = "vrk-herc";
     b.adapter = pc::Adapter::hercules;
+    b.phosphor = host::kGreenPhosphor;
     b.programs = {{"VRK_H.EXE", vrk_h_program}};
     b.start_program = "VRK_H.EXE";
     b.files.emplace_back("SAVELIST.DAT", slot_list("GAME    .DAT"));

@@ -10,6 +10,7 @@
 #include "host/input.h"
 #include "host/session.h"
 #include "host/pacer.h"
+#include "host/phosphor.h"
 #include "host/window.h"
 
 namespace host {
@@ -39,8 +40,8 @@ private:
 
 class WindowHooks : public pc::HostHooks {
 public:
-    WindowHooks(Window& w, AudioOut& a, Input& in)
-        : win_(w), input_(in), clock_(next_present_), pacer_(a, clock_, kSampleRate) {
+    WindowHooks(Window& w, AudioOut& a, Input& in, std::uint32_t phosphor)
+        : win_(w), input_(in), clock_(next_present_), pacer_(a, clock_, kSampleRate), phosphor_(phosphor) {
         present_interval_ = duration<double>(1.0 / w.refresh_hz());
         next_present_ = Clock::now();
     }
@@ -75,6 +76,7 @@ private:
             if (next_present_ < t) next_present_ = t + std::chrono::duration_cast<Clock::duration>(present_interval_);
             int w = 0, h = 0;
             m.render(pixels_, w, h);
+            phosphor_apply(pixels_, phosphor_);
             if (win_.set_pixels(pixels_, w, h) || dirty_) {
                 win_.present();
                 dirty_ = false;
@@ -88,6 +90,7 @@ private:
     WindowClock clock_;
     Pacer pacer_;
     std::vector<std::uint32_t> pixels_;
+    std::uint32_t phosphor_ = 0;
     bool started_ = false;
     bool dirty_ = true;
     pc::Nanos last_sim_ = 0;
@@ -138,7 +141,7 @@ int run_window(const HostOptions& opts, const BuildInfo& build, const std::strin
         o.joystick = input.joystick_connected();
         pc::Machine m(machine_config(o, build, dir));
         input.update_stick(m, true);
-        WindowHooks hooks(win, audio, input);
+        WindowHooks hooks(win, audio, input, opts.phosphor);
         m.set_host(&hooks);
         std::string failed_file;
         RunEnd end = run_program(m, build, &failed_file);

@@ -46,13 +46,7 @@ std::shared_ptr<TempDir> make_temp_dir() {
     return t;
 }
 
-std::string default_exe() {
-#ifdef VRK_CGA_EXE
-    return VRK_CGA_EXE;
-#else
-    return "vrk-cga";
-#endif
-}
+std::string default_exe() { return program_exe(Program::cga); }
 
 // Runs exe with args; stdout/stderr go to the given files. Returns the exit
 // status, or -1 when the process did not exit normally.
@@ -142,6 +136,21 @@ bool parse_menu(const std::string& menu, MenuChoice& c, std::string& error) {
 }
 
 }  // namespace
+
+std::string program_exe(Program p) {
+    if (p == Program::herc) {
+#ifdef VRK_HERC_EXE
+        return VRK_HERC_EXE;
+#else
+        return "vrk-herc";
+#endif
+    }
+#ifdef VRK_CGA_EXE
+    return VRK_CGA_EXE;
+#else
+    return "vrk-cga";
+#endif
+}
 
 bool menu_prelude(const std::string& menu, std::string& script, std::string& error) {
     MenuChoice c;
@@ -240,7 +249,7 @@ RunResult run_headless(const RunOptions& o) {
     args.insert(args.end(), o.extra_args.begin(), o.extra_args.end());
 
     std::string out = r.dir + "/stdout.txt", err = r.dir + "/stderr.txt";
-    r.exit_status = spawn_and_wait(o.exe.empty() ? default_exe() : o.exe, args, out, err);
+    r.exit_status = spawn_and_wait(o.exe.empty() ? program_exe(o.program) : o.exe, args, out, err);
     r.stdout_text = read_text(out);
     r.stderr_text = read_text(err);
     if (o.report) r.report = parse_report(read_text(report_path));
