@@ -1,10 +1,9 @@
 // The dark line drawn into the view, and the rectangle operations of the
 // menu and slot screens.
-#include <cstdlib>
-
 #include "core/game_state.h"
 #include "display_cga/cga.h"
 #include "display/display.h"
+#include "display/line_walk.h"
 #include "display_cga/render_segment.h"
 
 namespace {
@@ -33,34 +32,8 @@ void rect_apply(std::uint32_t first_line, std::uint32_t lines, std::uint32_t col
 // Bresenham's line in its plain integer form, both ends included.
 void view_line_draw() {
     const ViewLine& l = gs.display.view_line;
-    int x = static_cast<std::int16_t>(l.line_start_x);
-    int y = static_cast<std::int16_t>(l.line_start_y);
-    int dy = static_cast<std::int16_t>(l.line_end_y) - y;
-    int dx = static_cast<std::int16_t>(l.line_end_x) - x;
-    const int sy = dy < 0 ? -1 : 1;
-    const int sx = dx < 0 ? -1 : 1;
-    dy = std::abs(dy);
-    dx = std::abs(dx);
-    const bool y_major = dx < dy;
-    const int major = y_major ? dy : dx;
-    const int minor = y_major ? dx : dy;
-    int e = 2 * minor - major;
-    const int straight = 2 * minor;
-    const int diagonal = 2 * minor - 2 * major;
-    for (int n = 0; n <= major; ++n) {
-        view_pixel_clear(x, y);
-        if (e < 0) {
-            if (y_major)
-                y += sy;
-            else
-                x += sx;
-            e += straight;
-        } else {
-            x += sx;
-            y += sy;
-            e += diagonal;
-        }
-    }
+    line_walk(static_cast<std::int16_t>(l.line_start_x), static_cast<std::int16_t>(l.line_start_y),
+              static_cast<std::int16_t>(l.line_end_x), static_cast<std::int16_t>(l.line_end_y), view_pixel_clear);
 }
 
 void rect_swap_colours(std::uint16_t first_line) {
