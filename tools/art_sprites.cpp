@@ -193,56 +193,62 @@ std::uint32_t noise(int x, int y, int f) {
     return h ^ (h >> 16);
 }
 
-std::vector<Shape> burst_set(const std::string& where) {
-    // Phase p = 7 - frame: 0 the first flash, 1..3 the fireball growing,
-    // 4..7 the smoke breaking up into puffs and drifting.
+}  // namespace
+
+// Phase p = 7 - frame: 0 the first flash, 1..3 the fireball growing,
+// 4..7 the smoke breaking up into puffs and drifting.
+Image burst_image(int f) {
     const double radius[8] = {5, 9, 13, 16, 17, 18, 18, 17};
-    std::vector<Shape> out;
-    for (int f = 0; f < 16; ++f) {
-        int p = 7 - (f & 7);
-        double r = radius[p];
-        int w = int(2 * r) + 6, h = int(2 * r / kPixelAspect) + 6;
-        Image img(w, h);
-        auto put = [&](double px, double py, int c) {
-            int x = int(std::floor(px + w / 2.0)), y = int(std::floor(py / kPixelAspect + h / 2.0));
-            img.set(x, y, c);
-        };
-        if (p <= 3) {
-            // fireball: grey core, cyan flame, ragged black rim with spikes
-            for (int y = 0; y < h; ++y)
-                for (int x = 0; x < w; ++x) {
-                    double dx = x + 0.5 - w / 2.0, dy = (y + 0.5 - h / 2.0) * kPixelAspect;
-                    double d = std::sqrt(dx * dx + dy * dy);
-                    double ang = std::atan2(dy, dx);
-                    double edge = r * (0.7 + 0.3 * std::fabs(std::sin(ang * 4 + p * 0.7)));
-                    if (d > edge) continue;
-                    std::uint32_t n = noise(x, y, p) % 100;
-                    double t = d / edge;
-                    int c = t < 0.2 + 0.05 * p ? 3 : t < 0.7 ? (n < 75 ? 1 : 3) : (n < 70 ? 0 : -1);
-                    if (p == 0) c = t < 0.6 ? 3 : 1;
-                    img.set(x, y, c);
-                }
-            for (int k = 0; k < 6 + 2 * p; ++k) {  // flying debris
-                double ang = k * 2.39996 + p, dist = r * (0.9 + 0.25 * (k % 3));
-                put(std::cos(ang) * dist, std::sin(ang) * dist, 0);
+    int p = 7 - (f & 7);
+    double r = radius[p];
+    int w = int(2 * r) + 6, h = int(2 * r / kPixelAspect) + 6;
+    Image img(w, h);
+    auto put = [&](double px, double py, int c) {
+        int x = int(std::floor(px + w / 2.0)), y = int(std::floor(py / kPixelAspect + h / 2.0));
+        img.set(x, y, c);
+    };
+    if (p <= 3) {
+        // fireball: grey core, cyan flame, ragged black rim with spikes
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                double dx = x + 0.5 - w / 2.0, dy = (y + 0.5 - h / 2.0) * kPixelAspect;
+                double d = std::sqrt(dx * dx + dy * dy);
+                double ang = std::atan2(dy, dx);
+                double edge = r * (0.7 + 0.3 * std::fabs(std::sin(ang * 4 + p * 0.7)));
+                if (d > edge) continue;
+                std::uint32_t n = noise(x, y, p) % 100;
+                double t = d / edge;
+                int c = t < 0.2 + 0.05 * p ? 3 : t < 0.7 ? (n < 75 ? 1 : 3) : (n < 70 ? 0 : -1);
+                if (p == 0) c = t < 0.6 ? 3 : 1;
+                img.set(x, y, c);
             }
-        } else {
-            // smoke: overlapping dark puffs, fewer and rising with each phase
-            int puffs = 14 - 2 * (p - 4);
-            for (int k = 0; k < puffs; ++k) {
-                double ang = k * 2.39996, dist = r * 0.75 * std::sqrt((k + 0.5) / puffs);
-                double cx = std::cos(ang) * dist, cy = std::sin(ang) * dist - (p - 4) * 2.0;
-                double pr = r * (0.42 - 0.05 * (p - 4)) * (0.7 + 0.3 * ((k * 7) % 5) / 4.0);
-                for (double yy = -pr; yy <= pr; yy += 0.5)
-                    for (double xx = -pr; xx <= pr; xx += 0.5)
-                        if (xx * xx + yy * yy <= pr * pr) {
-                            bool lit = xx + yy < -pr * 0.95 && xx * xx + yy * yy > pr * pr * 0.55 && p < 7;
-                            put(cx + xx, cy + yy, lit ? 3 : 0);
-                        }
-            }
+        for (int k = 0; k < 6 + 2 * p; ++k) {  // flying debris
+            double ang = k * 2.39996 + p, dist = r * (0.9 + 0.25 * (k % 3));
+            put(std::cos(ang) * dist, std::sin(ang) * dist, 0);
         }
-        out.push_back(make_shape(crop(img), key_for(34, f), 34, f, where));
+    } else {
+        // smoke: overlapping dark puffs, fewer and rising with each phase
+        int puffs = 14 - 2 * (p - 4);
+        for (int k = 0; k < puffs; ++k) {
+            double ang = k * 2.39996, dist = r * 0.75 * std::sqrt((k + 0.5) / puffs);
+            double cx = std::cos(ang) * dist, cy = std::sin(ang) * dist - (p - 4) * 2.0;
+            double pr = r * (0.42 - 0.05 * (p - 4)) * (0.7 + 0.3 * ((k * 7) % 5) / 4.0);
+            for (double yy = -pr; yy <= pr; yy += 0.5)
+                for (double xx = -pr; xx <= pr; xx += 0.5)
+                    if (xx * xx + yy * yy <= pr * pr) {
+                        bool lit = xx + yy < -pr * 0.95 && xx * xx + yy * yy > pr * pr * 0.55 && p < 7;
+                        put(cx + xx, cy + yy, lit ? 3 : 0);
+                    }
+        }
     }
+    return crop(img);
+}
+
+namespace {
+
+std::vector<Shape> burst_set(const std::string& where) {
+    std::vector<Shape> out;
+    for (int f = 0; f < 16; ++f) out.push_back(make_shape(burst_image(f), key_for(34, f), 34, f, where));
     return out;
 }
 

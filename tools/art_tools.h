@@ -19,6 +19,9 @@ void write_loading(const std::string& dir, std::ostream& os);
 
 // A drawing script (.draw) as a raw 16384-byte mode-4 screen: even lines from
 // offset 0, odd lines from 0x2000, 80 bytes a line, the rest of each bank 0.
+// Burst frame f (0..15) of the sprite sets, in CGA pixels and colours.
+Image burst_image(int f);
+
 std::vector<std::uint8_t> screen_image_bytes(const std::string& dir, const std::string& name);
 
 }  // namespace art

@@ -1,0 +1,32 @@
+// The mission-select picture of the Hercules build, drawn from
+// data/art/herc/mission_select.draw into a HerculesPicture. The converter
+// checks that nothing is drawn outside byte columns 5..84, that the briefing
+// box stays dark and that each mission row's highlight rectangle holds its
+// lettering.
+#include "herc_art.h"
+
+namespace art::herc {
+
+void write_pictures(const std::string& dir, std::ostream& os) {
+    const std::string name = "herc/mission_select.draw", where = dir + "/" + name;
+    Canvas cv;
+    draw_script(dir, name, cv);
+    check_inside(cv, where, 5, 0, 80, kScreenH);
+    for (int y = 24; y <= 81; ++y)
+        for (int x = 27 * 8; x < 63 * 8; ++x)
+            if (cv.img.at(x, y)) fail(where, "the briefing box (rows 24-81, byte columns 27-62) must stay dark");
+    const int row_top[7] = {100, 135, 167, 199, 231, 263, 296};
+    for (int r = 0; r < 7; ++r) {
+        int lit = 0;
+        for (int y = row_top[r]; y < row_top[r] + 25; ++y)
+            for (int x = 11 * 8; x < 80 * 8; ++x) lit += cv.img.at(x, y);
+        if (lit < 100) fail(where, "mission row " + std::to_string(r) + " has no title in its highlight rectangle");
+    }
+    auto page = page_bytes(cv);
+    if (page.size() != 32768) fail(where, "a HerculesPicture is 32768 bytes");
+    os << "// Generated from data/art/herc by herc_art_gen. Do not edit.\n"
+          "#include \"data/herc_art.h\"\n\n";
+    emit_array(os, "const std::uint8_t herc_mission_select_picture[kHercPictureBytes]", page);
+}
+
+}  // namespace art::herc

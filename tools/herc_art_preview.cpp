@@ -1,0 +1,1 @@
+void herc_preview_placeholder() {}
