@@ -1,0 +1,110 @@
+// Converter of the Hercules build's resident pictures and loading pictures:
+// draws the scripts of data/art/herc, checks each page's format and derives
+// the cockpit frame list from the cockpit picture and its windows.
+// Usage: resident_art_gen ART_DIR OUT.cpp
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "art_common.h"
+#include "herc_canvas.h"
+
+namespace {
+
+using namespace art;
+
+// View rows the frame list covers, and its byte columns.
+constexpr int kFrameRows = 191, kFirstCol = 5, kLastCol = 84;
+
+struct FrameOp {
+    std::uint16_t offset;
+    std::uint8_t mask, value;
+};
+
+// Every byte of rows 0..190 that the canopy frame covers, wholly or in part:
+// covered bits come from the picture, the others are kept (the view).
+std::vector<FrameOp> frame_list(const HercCanvas& cv, const std::vector<std::uint8_t>& page, const std::string& what) {
+    std::vector<FrameOp> ops;
+    for (int y = 0; y < kFrameRows; ++y) {
+        std::vector<int> cols;
+        for (int b = kFirstCol; b <= kLastCol; ++b) {
+            int cover = 0;
+            for (int p = 0; p < 8; ++p) {
+                const int x = b * 8 + p;
+                if (cv.is_covered(x, y)) cover |= 0x80 >> p;
+                else if (cv.at(x, y)) fail(what, "window pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") lit");
+            }
+            if (cover == 0) continue;
+            const std::size_t at = herc_row_offset(y) + b;
+            ops.push_back({static_cast<std::uint16_t>(at), static_cast<std::uint8_t>(~cover & 0xFF),
+                           static_cast<std::uint8_t>(page[at] & cover)});
+            cols.push_back(b);
+        }
+        const std::string row = "frame row " + std::to_string(y);
+        if (cols.empty()) fail(what, row + " has no operations");
+        if (y <= 3) {
+            std::vector<int> posts;
+            for (int b = 5; b <= 13; ++b) posts.push_back(b);
+            for (int b = 76; b <= 84; ++b) posts.push_back(b);
+            if (cols != posts) fail(what, row + " must hold exactly the two corner posts (columns 5-13, 76-84)");
+        }
+        if (y >= 188 && cols.size() != 80) fail(what, row + " must cover all 80 bytes");
+    }
+    return ops;
+}
+
+std::vector<std::uint8_t> page_of(const HercCanvas& cv, const std::string& what) {
+    std::vector<std::uint8_t> page = herc_page_bytes(cv);
+    herc_page_check(page, what);
+    return page;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) fail("resident_art_gen", "usage: resident_art_gen ART_DIR OUT.cpp");
+    const std::string dir = std::string(argv[1]) + "/herc", out = argv[2];
+    std::ostringstream os;
+    os << "// Generated from data/art/herc by the resident art converter. Do not edit.\n"
+          "#include \"data/resident_art.h\"\n\n";
+
+    const HercCanvas cockpit = herc_draw_script(dir, "cockpit.draw");
+    const std::vector<std::uint8_t> cockpit_page = page_of(cockpit, "cockpit.draw");
+    emit_array(os, "const std::uint8_t resident_cockpit_picture[kResidentPictureBytes]", cockpit_page);
+    const struct {
+        const char* decl;
+        const char* script;
+    } others[] = {
+        {"const std::uint8_t resident_menu_picture[kResidentPictureBytes]", "menu.draw"},
+        {"const std::uint8_t resident_mission_complete_picture[kResidentPictureBytes]", "mission_complete.draw"},
+        {"const std::uint8_t herc_loading_picture[kResidentPictureBytes]", "loading.draw"},
+        {"const std::uint8_t herc_disk_prompt_picture[kResidentPictureBytes]", "disk_prompt.draw"},
+    };
+    for (const auto& o : others) emit_array(os, o.decl, page_of(herc_draw_script(dir, o.script), o.script));
+
+    const std::vector<FrameOp> ops = frame_list(cockpit, cockpit_page, "cockpit.draw");
+    os << "const CockpitFrameOp herc_cockpit_frame_list[] = {";
+    std::size_t whole = 0, zero = 0, full = 0;
+    std::set<int> masks;
+    for (std::size_t i = 0; i < ops.size(); ++i) {
+        if (i % 6 == 0) os << "\n   ";
+        char buf[40];
+        std::snprintf(buf, sizeof buf, " {0x%04X, 0x%02X, 0x%02X},", ops[i].offset, ops[i].mask, ops[i].value);
+        os << buf;
+        if (ops[i].mask == 0) {
+            ++whole;
+            zero += ops[i].value == 0;
+            full += ops[i].value == 0xFF;
+        } else {
+            masks.insert(ops[i].mask);
+        }
+    }
+    os << "\n};\nconst std::size_t herc_cockpit_frame_ops = " << ops.size() << ";\n";
+    std::printf("cockpit frame: %zu operations, %zu whole bytes (%zu store 0, %zu store 0xFF), %zu partial with %zu masks\n",
+                ops.size(), whole, zero, full, ops.size() - whole, masks.size());
+
+    std::ofstream f(out, std::ios::binary);
+    if (!f) fail(out, "cannot write");
+    f << os.str();
+    return f ? 0 : 1;
+}
