@@ -9,7 +9,7 @@ namespace {
 constexpr int kSymbolSize[6][2] = {{2, 12}, {4, 9}, {4, 9}, {2, 8}, {2, 8}, {4, 15}};
 constexpr int kSymbolStart[6] = {0, 26, 64, 102, 120, 138};
 
-class HercMapTest : public HercPanelTest {
+class HercMapTest : public HercPanelFixture {
 protected:
     HercMapTest() {
         DisplayData& d = gs.display;

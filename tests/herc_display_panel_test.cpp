@@ -11,7 +11,7 @@ namespace {
 
 using Op = std::function<std::uint8_t(std::uint8_t)>;
 
-class HercPanelTest : public HercPanelTest {
+class HercPanelTest : public HercPanelFixture {
 protected:
     HercPanelTest() {
         // Fixture pictures and icons: distinct bytes, so a misplaced copy shows.

@@ -29,7 +29,7 @@ struct ShapeSpec {
     std::uint16_t off = 0x0100;  // where the header lies in the shape's segment
 };
 
-class HercSpriteTest : public HercPanelTest {
+class HercSpriteTest : public HercPanelFixture {
 protected:
     std::uint8_t shape_read(std::uint32_t off) { return m_->read8(kShapeSeg, static_cast<std::uint16_t>(off)); }
 
