@@ -111,6 +111,36 @@ TEST(HercSlotsHeadless, SavedGameLoadsBackExactly) {
     EXPECT_EQ(r.value("end_reason"), 0);
 }
 
+// Saved games that this build did not write (random bytes, a CGA build's
+// file, a short file) are loaded and flown on: whatever they hold, the
+// program neither crashes nor writes outside its memory.
+TEST(HercSlotsHeadless, ForeignOrDamagedSavedGamesAreFlownOn) {
+    const long long t10 = ms_at_pass(10);
+    std::string noise(65535, '\0');
+    std::uint32_t seed = 99;
+    for (char& c : noise) {
+        seed = seed * 1103515245u + 12345u;
+        c = static_cast<char>(seed >> 16);
+    }
+    std::string cga_like(65535, '\0');
+    for (std::size_t i = 0; i < cga_like.size(); ++i) cga_like[i] = static_cast<char>(i * 7 + (i >> 9));
+    for (const std::string* image : {&noise, &cga_like}) {
+        for (std::size_t length : {image->size(), std::size_t{1000}}) {
+            RunOptions l;
+            const std::string bytes = image->substr(0, length);
+            l.prepare = [&](const std::string& d) {
+                put_file(d, "SAVELIST.DAT", builtin_list("GAME    .DAT"));
+                put_file(d, "GAME.DAT", bytes);
+            };
+            l.keys = "p10 Ctrl down\np10 L down\n" + at(t10 + 300, "L up") + at(t10 + 300, "Ctrl up") +
+                     at(t10 + 600, "Enter tap");
+            l.stop_ms = t10 + 20000;
+            const RunResult r = run(l);
+            EXPECT_EQ(r.exit_status, 0) << length;
+        }
+    }
+}
+
 const char kFlightKeys[] = "p2 P down\np6 Z down\np9 Z up\np10 Slash down\np14 Slash up\np18 L tap\np20 P up\n";
 
 TEST(HercSlotsHeadless, DemoRecordedThenPlayedBackGivesTheSameFlight) {
