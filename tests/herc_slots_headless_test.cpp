@@ -141,6 +141,40 @@ TEST(HercSlotsHeadless, ForeignOrDamagedSavedGamesAreFlownOn) {
     }
 }
 
+// In forward flight with the gear down the view shakes: every second frame
+// the row tables are exchanged. Ejecting puts them back before the debrief.
+TEST(HercSlotsHeadless, TheEndOfAFlightPutsTheShakenRowsBack) {
+    const std::string forward = vrk_test::kLiftOffKeys +
+                                "p200 Quote down\np220 Quote up\np260 5 tap\np262 Slash down\np276 Slash up\n";
+    const std::size_t swapped = offsetof(GameState, display.rows_swapped);
+    const std::size_t rows = offsetof(GameState, display.row_offsets);
+    // Frames 300 and 301: the second, the last of the ejected flight, is a
+    // shaken one.
+    for (long long pass : {300LL, 301LL}) {
+        RunOptions o;
+        o.keys = forward;
+        o.stop_pass = pass;
+        o.dump = true;
+        const RunResult r = run(o);
+        EXPECT_NE(r.value("shake_request"), 0);
+        EXPECT_EQ(block_of<std::uint16_t>(vrk_test::read_file_bytes(r.dump_path), swapped), pass == 301 ? 1 : 0);
+    }
+
+    const long long t301 = ms_at_pass(301);
+    RunOptions o;
+    o.keys = forward + "p300 Esc tap\n";
+    o.stop_ms = t301 + 3000;
+    o.dump = true;
+    const RunResult r = run(o);
+    EXPECT_EQ(r.value("end_reason"), 9);
+    EXPECT_EQ(r.value("in_menus"), 1);
+    EXPECT_EQ(r.value("shake_request"), 0);
+    const std::vector<std::uint8_t> d = vrk_test::read_file_bytes(r.dump_path);
+    EXPECT_EQ(block_of<std::uint16_t>(d, swapped), 0);
+    for (int y = 0; y < 190; ++y)
+        ASSERT_EQ(block_of<std::uint16_t>(d, rows + 2 * y), 0x2000 * (y & 3) + 90 * (y >> 2)) << y;
+}
+
 const char kFlightKeys[] = "p2 P down\np6 Z down\np9 Z up\np10 Slash down\np14 Slash up\np18 L tap\np20 P up\n";
 
 TEST(HercSlotsHeadless, DemoRecordedThenPlayedBackGivesTheSameFlight) {
