@@ -38,6 +38,13 @@ constexpr std::uint16_t row_offset_of(int y) {
 }
 
 // --- hardware layer (pages and modes) ------------------------------------------------
+inline constexpr std::uint16_t kCrtcIndexPort = 0x3B4;
+inline constexpr std::uint16_t kCrtcDataPort = 0x3B5;
+inline constexpr std::uint16_t kModePort = 0x3B8;
+inline constexpr std::uint16_t kStatusPort = 0x3BA;
+inline constexpr std::uint16_t kConfigPort = 0x3BF;
+// Written before every mode or page change: graphics allowed, page 1 enabled.
+inline constexpr std::uint8_t kConfigGraphicsPage1 = 0x03;
 void program_crtc(std::uint8_t mode, const std::uint8_t* crtc_table, std::uint16_t fill, std::uint16_t count);
 void set_graphics_mode();
 void set_text_mode();

@@ -9,11 +9,6 @@
 
 namespace {
 
-constexpr std::uint16_t kConfigPort = 0x3BF;
-constexpr std::uint16_t kModePort = 0x3B8;
-constexpr std::uint16_t kCrtcIndex = 0x3B4;
-constexpr std::uint16_t kCrtcData = 0x3B5;
-constexpr std::uint8_t kConfigGraphicsPage1 = 0x03;  // graphics allowed, page 1 enabled
 constexpr std::uint8_t kVideoOn = 0x08;
 
 // CRTC registers 0..11 in register order.
@@ -43,8 +38,8 @@ void program_crtc(std::uint8_t mode, const std::uint8_t* crtc_table, std::uint16
     m.out8(kConfigPort, kConfigGraphicsPage1);
     m.out8(kModePort, mode);
     for (std::uint8_t r = 0; r < 12; ++r) {
-        m.out8(kCrtcIndex, r);
-        m.out8(kCrtcData, crtc_table[r]);
+        m.out8(kCrtcIndexPort, r);
+        m.out8(kCrtcDataPort, crtc_table[r]);
     }
     // At most one page of words: the fill stays in the card's memory.
     if (count > kHercPageBytes / 2) count = kHercPageBytes / 2;

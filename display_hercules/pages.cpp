@@ -8,16 +8,18 @@
 
 namespace {
 
-constexpr std::uint16_t kStatusPort = 0x3BA;
 constexpr std::uint8_t kNotRetrace = 0x80;  // bit 7 reads 0 during the retrace
 // A working card shows a retrace every frame; a card that never does must
 // not hold the game for ever.
 constexpr long kMaxStatusReads = 1000000;
 
+constexpr std::uint8_t kShowPage0 = 0x0A;  // graphics, video on, page 0 shown
+constexpr std::uint8_t kShowPage1 = 0x8A;  // graphics, video on, page 1 shown
+
 void show_page(std::uint8_t mode) {
     herc::wait_vertical_retrace();
-    machine().out8(0x3BF, 0x03);
-    machine().out8(0x3B8, mode);
+    machine().out8(herc::kConfigPort, herc::kConfigGraphicsPage1);
+    machine().out8(herc::kModePort, mode);
 }
 
 }  // namespace
@@ -30,8 +32,8 @@ void wait_vertical_retrace() {
     }
 }
 
-void show_page_0() { show_page(0x0A); }
-void show_page_1() { show_page(0x8A); }
+void show_page_0() { show_page(kShowPage0); }
+void show_page_1() { show_page(kShowPage1); }
 
 // The 348 shown rows of the page on display; the bank tails keep their bytes.
 void clear_front_page() {
