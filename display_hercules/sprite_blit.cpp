@@ -98,8 +98,7 @@ void blit(std::int16_t y, std::int16_t x, FarRef shape, Member member) {
 
         const int r = top + k;
         d.blit_row = static_cast<std::uint16_t>(r);
-        if (r < 0) continue;
-        if (r >= kViewRows) break;
+        if (r < 0 || r >= kViewRows) continue;  // prepared, not written
         const std::uint16_t row_at = d.row_offsets[r];
         for (int i = 0; i < n; ++i) {
             int col = column + i;

@@ -1,6 +1,6 @@
 // The Hercules map window, radar-scope pixels, head-up tape markers and the
 // view line's pixels: places and limits.
-#include "herc_panel_fixture.h"
+#include "herc_back_end_fixture.h"
 
 namespace {
 
@@ -9,7 +9,7 @@ namespace {
 constexpr int kSymbolSize[6][2] = {{2, 12}, {4, 9}, {4, 9}, {2, 8}, {2, 8}, {4, 15}};
 constexpr int kSymbolStart[6] = {0, 26, 64, 102, 120, 138};
 
-class HercMapTest : public HercPanelFixture {
+class HercMapTest : public HercBackEndTest {
 protected:
     HercMapTest() {
         DisplayData& d = gs.display;

@@ -5,13 +5,13 @@
 
 #include "data/herc_art.h"
 #include "display_hercules/sprite_blocks.h"
-#include "herc_panel_fixture.h"
+#include "herc_back_end_fixture.h"
 
 namespace {
 
 using Op = std::function<std::uint8_t(std::uint8_t)>;
 
-class HercPanelTest : public HercPanelFixture {
+class HercPanelTest : public HercBackEndTest {
 protected:
     HercPanelTest() {
         // Fixture pictures and icons: distinct bytes, so a misplaced copy shows.

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "herc_panel_fixture.h"
+#include "herc_back_end_fixture.h"
 
 namespace {
 
@@ -22,19 +22,19 @@ const char* name(Blit b) {
     }
 }
 
-struct ShapeSpec {
+struct ShapeDesc {
     int w, h;
     bool light;
     int x_offset, y_offset;
     std::uint16_t off = 0x0100;  // where the header lies in the shape's segment
 };
 
-class HercSpriteTest : public HercPanelFixture {
+class HercSpriteTest : public HercBackEndTest {
 protected:
     std::uint8_t shape_read(std::uint32_t off) { return m_->read8(kShapeSeg, static_cast<std::uint16_t>(off)); }
 
     // A header and pseudo-random layers; the light layer follows the dark rows.
-    void put_shape(const ShapeSpec& s, std::uint32_t seed = 7, std::uint16_t magic = kMagic) {
+    void put_shape(const ShapeDesc& s, std::uint32_t seed = 7, std::uint16_t magic = kMagic) {
         auto w8 = [&](std::uint32_t off, std::uint8_t v) { m_->write8(kShapeSeg, static_cast<std::uint16_t>(off), v); };
         auto w16 = [&](std::uint32_t off, std::uint16_t v) {
             w8(off, static_cast<std::uint8_t>(v));
@@ -58,7 +58,7 @@ protected:
     }
 
     // The page the rule expects in the back page after the blit.
-    std::vector<std::uint8_t> model(const ShapeSpec& s, int y, int x, Blit blit) {
+    std::vector<std::uint8_t> model(const ShapeDesc& s, int y, int x, Blit blit) {
         std::vector<std::uint8_t> img(back(), back() + kHercPageBytes);
         const int top = static_cast<std::int16_t>(y + s.y_offset);
         const auto p = static_cast<std::int16_t>(2 * x + s.x_offset);
@@ -113,7 +113,7 @@ protected:
     // Draws on scrambled pages; the back page must match the model, the front
     // page and everything outside the view must stay as they were.
     // Gives whether the blit changed anything.
-    bool check(const ShapeSpec& s, int y, int x, Blit blit) {
+    bool check(const ShapeDesc& s, int y, int x, Blit blit) {
         SCOPED_TRACE(std::string(name(blit)) + " w=" + std::to_string(s.w) + " h=" + std::to_string(s.h) +
                      (s.light ? " light" : "") + " at y=" + std::to_string(y) + " x=" + std::to_string(x));
         put_shape(s);
@@ -131,7 +131,7 @@ protected:
 };
 
 // Shapes of the build's kind: x offset about minus half the drawn width.
-const ShapeSpec kShapes[] = {
+const ShapeDesc kShapes[] = {
     {3, 5, false, -12 + 1, -2},   // dark only, odd height
     {3, 7, true, -12 + 3, -3},    // light layer, odd width and height
     {4, 6, true, -16, -3},        // light layer, even sizes
@@ -152,16 +152,16 @@ const ViewPlace kPlaces[] = {
 };
 
 TEST_F(HercSpriteTest, EveryBlitterFollowsThePlacementAndClipRules) {
-    for (const ShapeSpec& s : kShapes)
+    for (const ShapeDesc& s : kShapes)
         for (const ViewPlace& at : kPlaces)
             for (Blit b : kAll) check(s, at.y, at.x, b);
     // Whole-shape rejections against the row and column tests of the others.
-    const ShapeSpec& s = kShapes[1];
+    const ShapeDesc& s = kShapes[1];
     for (Blit b : kAll) EXPECT_TRUE(check(s, 95, 160, b)) << name(b);
     EXPECT_FALSE(check(s, -1, 100, Blit::upright));  // top row above the view
     EXPECT_TRUE(check(s, -1, 100, Blit::flipped));
     EXPECT_TRUE(check(s, -1, 100, Blit::mirrored));
-    const ShapeSpec& wide = kShapes[3];
+    const ShapeDesc& wide = kShapes[3];
     EXPECT_FALSE(check(wide, 60, -30, Blit::upright));  // starts left of screen column 0
     EXPECT_FALSE(check(wide, 60, -30, Blit::mirrored));
     EXPECT_FALSE(check(wide, 60, -30, Blit::rotated));
@@ -171,12 +171,12 @@ TEST_F(HercSpriteTest, EveryBlitterFollowsThePlacementAndClipRules) {
 }
 
 TEST_F(HercSpriteTest, ShapeOffsetsWrapInsideTheSegment) {
-    const ShapeSpec s{5, 9, true, -20, -4, 0xFFF8};
+    const ShapeDesc s{5, 9, true, -20, -4, 0xFFF8};
     for (Blit b : kAll) check(s, 95, 160, b);
 }
 
 TEST_F(HercSpriteTest, AnotherMagicDrawsNothing) {
-    const ShapeSpec s{3, 7, true, -12, -3};
+    const ShapeDesc s{3, 7, true, -12, -3};
     put_shape(s, 7, 0x573B);
     scramble();
     const auto before = pages();
@@ -185,19 +185,19 @@ TEST_F(HercSpriteTest, AnotherMagicDrawsNothing) {
 }
 
 TEST_F(HercSpriteTest, ShapesWiderThanTheRowBuffersAreRefused) {
-    const ShapeSpec wide{79, 4, true, -300, -2};
+    const ShapeDesc wide{79, 4, true, -300, -2};
     put_shape(wide);
     scramble();
     const auto before = pages();
     for (Blit b : kAll) run(b, 95, 160, wide.off);
     EXPECT_EQ(pages(), before);
     // 78 bytes still fit, widened light row and shift included.
-    const ShapeSpec widest{78, 4, true, -312 + 7, -2};
+    const ShapeDesc widest{78, 4, true, -312 + 7, -2};
     for (Blit b : kAll) check(widest, 95, 160, b);
 }
 
 TEST_F(HercSpriteTest, WithoutLightLayerOnlyDarkens) {
-    const ShapeSpec s{2, 4, false, -8, -2};
+    const ShapeDesc s{2, 4, false, -8, -2};
     put_shape(s);
     for (Blit b : kAll) {
         std::memset(back(), 0, kHercPageBytes);
@@ -240,7 +240,7 @@ TEST_F(HercSpriteTest, OddHeightLightRowsOfUprightAndFlipped) {
 }
 
 TEST_F(HercSpriteTest, AboveTheViewUprightDrawsNothingFlippedDrawsFromRowZero) {
-    const ShapeSpec s{2, 8, false, -8, -4};
+    const ShapeDesc s{2, 8, false, -8, -4};
     put_shape(s);
     for (int k = 0; k < 8; ++k)
         for (int i = 0; i < 2; ++i) m_->write8(kShapeSeg, static_cast<std::uint16_t>(s.off + 10 + 2 * k + i), 0xFF);
@@ -253,7 +253,7 @@ TEST_F(HercSpriteTest, AboveTheViewUprightDrawsNothingFlippedDrawsFromRowZero) {
 }
 
 TEST_F(HercSpriteTest, RowsFromTheViewsEndAreNeverWritten) {
-    const ShapeSpec s{8, 66, true, -32, 0};
+    const ShapeDesc s{8, 66, true, -32, 0};
     put_shape(s);
     for (Blit b : kAll) {
         scramble();
@@ -267,7 +267,7 @@ TEST_F(HercSpriteTest, RowsFromTheViewsEndAreNeverWritten) {
 // A mirrored shape with shift s lies 8 - 2s pixels right of its exact mirror
 // image (exactly there at s 0); the same holds for the rotated one.
 TEST_F(HercSpriteTest, MirroredOffsetRule) {
-    const ShapeSpec s{2, 1, false, 0, 0};
+    const ShapeDesc s{2, 1, false, 0, 0};
     put_shape(s);
     m_->write8(kShapeSeg, s.off + 10, 0x80);  // pixel 0 only
     m_->write8(kShapeSeg, s.off + 11, 0x01);  // pixel 15

@@ -16,9 +16,9 @@
 #include "display_hercules/herc.h"
 #include "support/game_machine.h"
 
-class HercPanelFixture : public ::testing::Test {
+class HercBackEndTest : public ::testing::Test {
 protected:
-    HercPanelFixture() : m_(vrk_test::with_display_data(pc::Adapter::hercules)) {
+    HercBackEndTest() : m_(vrk_test::with_display_data(pc::Adapter::hercules)) {
         DisplayData& d = gs.display;
         d.front_page = kHercPage1;
         for (int y = 0; y < kHercRows; ++y) d.row_offsets[y] = d.text_row_offsets[y] = herc::row_offset_of(y);
