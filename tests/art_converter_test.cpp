@@ -1,57 +1,18 @@
 // The art converter: it reproduces the build's arrays from the sources, and a
 // piece that does not fit stops it with the file and line named.
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <string>
-
-#include <sys/wait.h>
-
-#include "support/test_support.h"
-
-namespace fs = std::filesystem;
+#include "art_fixture.h"
 
 namespace {
 
-const fs::path kArtGen = fs::path(VRK_CGA_EXE).parent_path() / "art_gen";
-const fs::path kArtSources = fs::path(VRK_SOURCE_DIR) / "data" / "art";
+using vrk_test::ArtCopy;
+using vrk_test::BadCase;
+namespace fs = std::filesystem;
 
-// A scratch copy of the art sources, removed afterwards.
-struct ArtCopy {
-    fs::path root;
-    ArtCopy() {
-        root = fs::temp_directory_path() / ("vrk_art_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                            "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root);
-        fs::create_directories(root);
-        fs::copy(kArtSources, root / "art", fs::copy_options::recursive);
-    }
-    ~ArtCopy() { fs::remove_all(root); }
-    fs::path art() const { return root / "art"; }
-
-    // Runs the converter; returns its exit status and leaves its messages in `err`.
-    int run(const std::string& part, std::string& err) const {
-        const fs::path out = root / (part + ".cpp"), log = root / "err.txt";
-        const std::string cmd = "'" + kArtGen.string() + "' " + part + " '" + art().string() + "' '" + out.string() +
-                                "' 2>'" + log.string() + "'";
-        int status = std::system(cmd.c_str());
-        err = vrk_test::read_text(log);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    // Replaces the first occurrence of `from` in a source file.
-    void edit(const std::string& file, const std::string& from, const std::string& to) const {
-        std::string text = vrk_test::read_text(art() / file);
-        std::size_t at = text.find(from);
-        ASSERT_NE(at, std::string::npos) << from;
-        text.replace(at, from.size(), to);
-        vrk_test::write_text(art() / file, text);
-    }
-};
+const fs::path kArtGen = vrk_test::build_dir() / "art_gen";
 
 TEST(ArtConverter, ReproducesTheBuildsArrays) {
     ASSERT_TRUE(fs::exists(kArtGen)) << kArtGen;
-    ArtCopy copy;
+    ArtCopy copy(kArtGen);
     const fs::path generated = fs::path(VRK_CGA_EXE).parent_path() / "generated" / "art";
     for (const char* part : {"small", "pictures", "sprites"}) {
         std::string err;
@@ -61,15 +22,6 @@ TEST(ArtConverter, ReproducesTheBuildsArrays) {
             << part;
     }
 }
-
-struct BadCase {
-    const char* what;
-    const char* part;
-    const char* file;
-    const char* from;
-    const char* to;
-    const char* message;  // part of the expected message
-};
 
 TEST(ArtConverter, StopsOnPiecesThatDoNotFit) {
     const BadCase cases[] = {
@@ -86,7 +38,7 @@ TEST(ArtConverter, StopsOnPiecesThatDoNotFit) {
     };
     for (const BadCase& c : cases) {
         SCOPED_TRACE(c.what);
-        ArtCopy copy;
+        ArtCopy copy(kArtGen);
         copy.edit(c.file, c.from, c.to);
         std::string err;
         EXPECT_EQ(copy.run(c.part, err), 1);

@@ -131,6 +131,20 @@ inline void pack_row(const Image& img, int y, int x0, int bytes, int key, std::v
     }
 }
 
+// The points of a line from (x0, y0) to (x1, y1), ends included, in order.
+template <class Plot>
+void line_points(int x0, int y0, int x1, int y1, Plot plot) {
+    int dx = x1 > x0 ? x1 - x0 : x0 - x1, dy = -(y1 > y0 ? y1 - y0 : y0 - y1);
+    int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1, e = dx + dy;
+    for (;;) {
+        plot(x0, y0);
+        if (x0 == x1 && y0 == y1) break;
+        int e2 = 2 * e;
+        if (e2 >= dy) { e += dy; x0 += sx; }
+        if (e2 <= dx) { e += dx; y0 += sy; }
+    }
+}
+
 // Writes a C++ array definition.
 inline void emit_array(std::ostream& os, const std::string& decl, const std::vector<std::uint8_t>& bytes) {
     os << decl << " = {";

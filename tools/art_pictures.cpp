@@ -88,15 +88,7 @@ void text(Canvas& cv, const Font& f, int x, int y, int c, int sx, int sy, const 
 int text_width(const std::string& t, int s) { return int(t.size()) * 4 * s - s; }
 
 void line(Canvas& cv, int x0, int y0, int x1, int y1, int c) {
-    int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
-    int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1, e = dx + dy;
-    for (;;) {
-        cv.put(x0, y0, c);
-        if (x0 == x1 && y0 == y1) break;
-        int e2 = 2 * e;
-        if (e2 >= dy) { e += dy; x0 += sx; }
-        if (e2 <= dx) { e += dx; y0 += sy; }
-    }
+    line_points(x0, y0, x1, y1, [&](int x, int y) { cv.put(x, y, c); });
 }
 
 void poly(Canvas& cv, const std::vector<int>& p, int c) {

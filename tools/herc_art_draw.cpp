@@ -25,15 +25,7 @@ namespace art::herc {
 namespace {
 
 void line(Canvas& cv, int x0, int y0, int x1, int y1, int c) {
-    int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
-    int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1, e = dx + dy;
-    for (;;) {
-        cv.put(x0, y0, c);
-        if (x0 == x1 && y0 == y1) break;
-        int e2 = 2 * e;
-        if (e2 >= dy) { e += dy; x0 += sx; }
-        if (e2 <= dx) { e += dx; y0 += sy; }
-    }
+    line_points(x0, y0, x1, y1, [&](int x, int y) { cv.put(x, y, c); });
 }
 
 void text(Canvas& cv, int x, int y, int c, int sx, int sy, const std::string& t, const std::string& where) {
@@ -77,28 +69,32 @@ void draw_script(const std::string& dir, const std::string& name, Canvas& cv) {
             if (i >= w.size() || w[i].size() < 2 || w[i].front() != '"') fail(l.where, "missing \"text\"");
             return w[i].substr(1, w[i].size() - 2);
         };
+        // Rectangle arguments clipped to the screen, so a stray number cannot run away.
+        auto clip_x = [](int x) { return std::clamp(x, -1, kScreenW); };
+        auto clip_y = [](int y) { return std::clamp(y, -1, kScreenH); };
         const std::string& cmd = w[0];
         if (cmd == "fill") {
             for (int y = 0; y < kScreenH; ++y) for (int x = 0; x < kScreenW; ++x) cv.put(x, y, num(1));
         } else if (cmd == "rect") {
-            for (int y = num(2); y <= num(4); ++y) for (int x = num(1); x <= num(3); ++x) cv.put(x, y, num(5));
+            for (int y = clip_y(num(2)); y <= clip_y(num(4)); ++y)
+                for (int x = clip_x(num(1)); x <= clip_x(num(3)); ++x) cv.put(x, y, num(5));
         } else if (cmd == "box") {
-            int x0 = num(1), y0 = num(2), x1 = num(3), y1 = num(4), c = num(5);
+            int x0 = clip_x(num(1)), y0 = clip_y(num(2)), x1 = clip_x(num(3)), y1 = clip_y(num(4)), c = num(5);
             for (int x = x0; x <= x1; ++x) { cv.put(x, y0, c); if (y1 != y0) cv.put(x, y1, c); }
             for (int y = y0 + 1; y < y1; ++y) { cv.put(x0, y, c); if (x1 != x0) cv.put(x1, y, c); }
         } else if (cmd == "line") {
-            line(cv, num(1), num(2), num(3), num(4), num(5));
+            line(cv, clip_x(num(1)), clip_y(num(2)), clip_x(num(3)), clip_y(num(4)), num(5));
         } else if (cmd == "plot") {
             cv.put(num(1), num(2), num(3));
         } else if (cmd == "dots") {
             int sx = std::max(1, num(5)), sy = std::max(1, num(6));
-            for (int y = num(2); y <= num(4); ++y)
-                for (int x = num(1); x <= num(3); ++x)
+            for (int y = std::max(0, num(2)); y <= clip_y(num(4)); ++y)
+                for (int x = std::max(0, num(1)); x <= clip_x(num(3)); ++x)
                     if ((y - num(2)) % sy == 0 && (x + ((y - num(2)) / sy % 2) * (sx / 2)) % sx == 0) cv.put(x, y, 1);
         } else if (cmd == "text" || cmd == "textc") {
             std::string t = str(6);
             int x = num(1), sx = num(4), sy = num(5);
-            if (sx < 1 || sy < 1) fail(l.where, "scales are 1 or more");
+            if (sx < 1 || sy < 1 || sx > 16 || sy > 16) fail(l.where, "scales are 1..16");
             if (cmd == "textc") x -= int(t.size()) * 8 * sx / 2;
             text(cv, x, num(2), num(3), sx, sy, t, l.where);
         } else if (cmd == "small") {

@@ -19,8 +19,8 @@ void write_pictures(const std::string& dir, std::ostream& os) {
     for (int r = 0; r < 7; ++r) {
         int lit = 0;
         for (int y = row_top[r]; y < row_top[r] + 25; ++y)
-            for (int x = 11 * 8; x < 80 * 8; ++x) lit += cv.img.at(x, y);
-        if (lit < 100) fail(where, "mission row " + std::to_string(r) + " has no title in its highlight rectangle");
+            for (int x = 16 * 8; x < 80 * 8; ++x) lit += cv.img.at(x, y);  // right of the row number
+        if (lit < 200) fail(where, "mission row " + std::to_string(r) + " has no title in its highlight rectangle");
     }
     auto page = page_bytes(cv);
     if (page.size() != 32768) fail(where, "a HerculesPicture is 32768 bytes");

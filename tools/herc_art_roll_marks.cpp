@@ -1,7 +1,8 @@
 // Roll marks of the Hercules view: for each of the 32 bank steps, three
 // ticks around the view centre (pixel 360, row 79) that turn with the bank:
-// the two wing ticks from 6 to 9 view units out and a longer fin tick from
-// 4 to 9 at right angles above them (flat ticks two rows thick). Each list holds {page offset, AND word} pairs,
+// the two wing ticks from 6 to 8 view units out and a longer fin tick from
+// 4 to 9 at right angles above them (flatter ticks two rows thick), 460
+// pairs in all. Each list holds {page offset, AND word} pairs,
 // one pair per two bytes of a row with dark pixels, ended by 0xFFFF.
 #include <cmath>
 #include <numbers>
@@ -26,14 +27,14 @@ std::vector<std::uint8_t> step_bitmap(int s) {
     };
     const double base = s * 2 * std::numbers::pi / 32;  // counter-clockwise from the right, as the CGA marks
     struct Tick { double angle, from, to; };
-    const Tick ticks[3] = {{base, 6, 9}, {base + std::numbers::pi, 6, 9}, {base + std::numbers::pi / 2, 4, 9}};
+    const Tick ticks[3] = {{base, 6, 8}, {base + std::numbers::pi, 6, 8}, {base + std::numbers::pi / 2, 4, 9}};
     for (const Tick& t : ticks)
         for (double r = t.from; r <= t.to + 1e-9; r += 0.25) {
             int x = kCentreX + int(std::lround(2.0 * r * std::cos(t.angle)));
             int y = kCentreY - int(std::lround(190.0 / 110.0 * r * std::sin(t.angle)));
             dark(x, y);
             dark(x + 1, y);
-            if (std::fabs(std::sin(t.angle)) < 0.5) {  // flat ticks two rows thick
+            if (std::fabs(std::sin(t.angle)) < 0.6) {  // flatter ticks two rows thick
                 dark(x, y + 1);
                 dark(x + 1, y + 1);
             }

@@ -113,29 +113,45 @@ Shape make_shape(const Image& img, bool halo = false) {
     bool any = false;
     for (int k = 0; k < lh; ++k)
         for (int j = 0; j < 8 * lw; ++j) {
-            bool lit = false;
-            if (halo) {
-                for (int dy = -2; dy < 4 && !lit; ++dy)
-                    for (int dx = -2; dx < 4 && !lit; ++dx) {
-                        int c = img.at(2 * j + dx, 2 * k + dy);
-                        lit = c >= 0 && is_dark(c, 2 * j + dx, 2 * k + dy);
-                    }
-            } else {
-                int l = 0, t = 0;
-                for (int d = 0; d < 4; ++d) {
-                    int c = img.at(2 * j + (d & 1), 2 * k + (d >> 1));
-                    l += is_light(c);
-                    t += c < 0;
-                }
-                lit = l > 0 && l > t;
+            // light where the block is mostly light, and in a rim around the dark pixels
+            int l = 0, t = 0;
+            for (int d = 0; d < 4; ++d) {
+                int c = img.at(2 * j + (d & 1), 2 * k + (d >> 1));
+                l += is_light(c);
+                t += c < 0;
             }
+            bool lit = l > 0 && l > t;
+            const int reach = halo ? 2 : 1;
+            for (int dy = -reach; dy < 2 + reach && !lit; ++dy)
+                for (int dx = -reach; dx < 2 + reach && !lit; ++dx) {
+                    int c = img.at(2 * j + dx, 2 * k + dy);
+                    lit = c >= 0 && is_dark(c, 2 * j + dx, 2 * k + dy);
+                }
             if (lit) {
                 light[std::size_t(k) * lw + j / 8] |= 0x80 >> (j & 7);
                 any = true;
             }
         }
+    bool dark = false;
+    for (std::uint8_t b : s.dark) dark |= b != 0;
+    if (!any && !dark) {  // a speck of light pixels: light every block that has one
+        for (int k = 0; k < lh; ++k)
+            for (int j = 0; j < 8 * lw; ++j)
+                for (int d = 0; d < 4; ++d)
+                    if (is_light(img.at(2 * j + (d & 1), 2 * k + (d >> 1)))) {
+                        light[std::size_t(k) * lw + j / 8] |= 0x80 >> (j & 7);
+                        any = true;
+                    }
+    }
     if (any) s.light = std::move(light);
     return s;
+}
+
+double positive_of(const std::string& s, const std::string& where) {
+    char* end = nullptr;
+    double v = std::strtod(s.c_str(), &end);
+    if (s.empty() || *end || !(v >= 0.0) || v > 100.0) fail(where, "not a scale factor: " + s);
+    return v;
 }
 
 Image load_master(const std::string& dir, const std::string& file) { return file_image(dir + "/sprites/" + file, -1); }
@@ -266,7 +282,11 @@ void write_sprites(const std::string& dir, std::ostream& os) {
         if (kind == "world" && (w.size() == 4 || w.size() == 5))
             shapes = world_set(load_master(dir, w[2]), double(number_of(w[3], l.where)),
                                w.size() == 5 ? int(number_of(w[4], l.where)) : -1);
-        else if (kind == "zoom" && w.size() == 5) shapes = zoom_set(load_master(dir, w[2]), std::stod(w[3]), std::stod(w[4]));
+        else if (kind == "zoom" && w.size() == 5) {
+            const double s0 = positive_of(w[3], l.where), k = positive_of(w[4], l.where);
+            if (s0 <= 0.0) fail(l.where, "the first frame's scale must be above 0");
+            shapes = zoom_set(load_master(dir, w[2]), s0, k);
+        }
         else if (kind == "burst" && w.size() == 2) shapes = burst_set();
         else if (kind == "lockbox" && w.size() == 2) shapes = lockbox_set();
         else if (kind == "blank" && w.size() == 2) shapes = blank_set();
