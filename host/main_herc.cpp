@@ -1,5 +1,7 @@
 // vrk-herc: the PC with a Hercules card and the Hercules build's programs on
-// its disk.
+// its disk: the game, its launcher and loading-picture program, the adapter
+// probe, and the three resident picture programs, which are real
+// executables written into the game folder with the loading pictures.
 #include <cstring>
 #include <string>
 
@@ -8,6 +10,7 @@
 #include "core/report.h"
 #include "host/build_info.h"
 #include "host/phosphor.h"
+#include "resident/resident.h"
 #include "startup/startup.h"
 
 namespace {
@@ -29,8 +32,16 @@ int main(int argc, char** argv) {
     b.host_name = "vrk-herc";
     b.adapter = pc::Adapter::hercules;
     b.phosphor = host::kGreenPhosphor;
-    b.programs = {{"VRK_H.EXE", vrk_h_program}};
-    b.start_program = "VRK_H.EXE";
+    b.programs = {{"VRK_H.EXE", vrk_h_program},
+                  {"LAUNCH_H.EXE", launch_h_program},
+                  {"TITLE_H.EXE", title_h_program},
+                  {"ADAPTER.EXE", adapter_program}};
+    // Power-on runs what a Hercules machine's start-up ran: the three
+    // resident picture programs, then the game.
+    b.start_program = kResCockpitFile;
+    b.then_run = {kResMenuFile, kResDoneFile, "VRK_H.EXE"};
+    b.files = startup_h_files();
+    for (auto& f : resident_files()) b.files.push_back(std::move(f));
     b.files.emplace_back("SAVELIST.DAT", slot_list("GAME    .DAT"));
     b.files.emplace_back("DEMOLIST.DAT", slot_list("DEMO    .DAT"));
     b.report = [](host::ReportLines& out) {

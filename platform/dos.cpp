@@ -2,6 +2,7 @@
 // blocks, program load and execute, terminate and keep resident.
 #include "platform/dos_names.h"
 #include "platform/machine_impl.h"
+#include "platform/program_file.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -10,17 +11,14 @@ namespace pc {
 
 namespace {
 
-constexpr std::uint16_t kFirstSeg = 0x0800;  // first paragraph free for programs
-constexpr std::uint16_t kTopSeg = 0xA000;    // end of conventional memory
+constexpr std::uint16_t kTopSeg = kMemoryTopSeg;
 constexpr int kFirstHandle = 5;
 constexpr int kMaxRetries = 16;
 
-// The header of a program file: "MZ", then this tag at 0x20 and the
-// program's name after it, NUL-terminated.
-constexpr char kTag[] = "VRK-PROG";
-constexpr std::size_t kTagAt = 0x20;
-constexpr std::size_t kNameAt = kTagAt + sizeof kTag;
-constexpr std::size_t kMaxName = 63;
+constexpr auto& kTag = kProgramTag;  // program files: see program_file.h
+constexpr std::size_t kTagAt = kProgramTagAt;
+constexpr std::size_t kNameAt = kProgramNameAt;
+constexpr std::size_t kMaxName = kMaxProgramName;
 
 void fail(Regs& r, std::uint16_t code) {
     r.carry = true;
@@ -94,32 +92,12 @@ DosResolved Machine::Impl::resolve(const std::string& dos_path) {
 }
 
 bool Machine::Impl::do_exec(const std::string& path) {
-    DosResolved res = resolve(path);
-    if (res.host_path.empty()) return false;
-    std::vector<char> img(kNameAt + kMaxName + 1, 0);
-    std::FILE* f = std::fopen(res.host_path.c_str(), "rb");
-    if (!f) return false;
-    std::size_t got = std::fread(img.data(), 1, img.size(), f);
-    std::fclose(f);
-    if (got <= kNameAt || img[0] != 'M' || img[1] != 'Z' ||
-        !std::equal(kTag, kTag + sizeof kTag, img.begin() + kTagAt))
-        return false;
-    std::string name(img.data() + kNameAt);
-    auto it = programs.find(name);
-    if (it == programs.end()) return false;
-
-    std::uint16_t seg = kFirstSeg;
-    for (const MemBlock& bl : blocks) seg = std::max<std::uint16_t>(seg, static_cast<std::uint16_t>(bl.seg + bl.paras));
-    if (seg + 0x20 > kTopSeg) return false;  // not enough memory
-    blocks.push_back(MemBlock{seg, static_cast<std::uint16_t>(kTopSeg - seg), false});
-
-    // Program segment prefix: INT 20h, top of memory, empty command tail.
-    std::uint32_t p = linear(seg, 0);
-    for (std::uint32_t k = 0; k < 0x100; ++k) b(p + k) = 0;
-    b(p) = 0xCD;
-    b(p + 1) = 0x20;
-    setw(p + 2, kTopSeg);
-    b(p + 0x81) = 0x0D;
+    ProgramImage img;
+    std::uint16_t seg = 0;
+    load_error = program_file_read(path, img);
+    if (load_error == 0) load_error = program_block_alloc(img, seg);
+    if (load_error != 0) return false;
+    ProgramEntry program = program_place(img, seg);
 
     FarAddr saved22 = m.vector(0x22), saved23 = m.vector(0x23), saved24 = m.vector(0x24);
     std::uint16_t parent = current_psp;
@@ -135,8 +113,7 @@ bool Machine::Impl::do_exec(const std::string& path) {
         }
     } depth{*this, parent};
     try {
-        ProgramEntry entry = it->second;
-        entry(m);
+        program(m);
     } catch (const ProgramExit& e) {
         end = e;
     }
@@ -277,7 +254,7 @@ void Machine::Impl::dos_service(Regs& r) {
         case 0x4B: {
             if (r.al() != 0) return fail(r, 1);
             std::string name = read_asciiz(r.ds, r.dx, 128);
-            if (!do_exec(name)) return fail(r, 2);
+            if (!do_exec(name)) return fail(r, load_error);
             break;
         }
         case 0x4C:

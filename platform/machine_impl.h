@@ -79,6 +79,24 @@ struct DosResolved {
     std::uint16_t error = 0;  // DOS error code when the name is refused
 };
 
+// A program file as the loader read it: one of the host's built-in programs
+// (named by the small image's tag) or a real executable whose load image
+// goes into memory and whose code the machine runs.
+struct ProgramImage {
+    std::string builtin;             // name of the built-in program, else empty
+    std::vector<std::uint8_t> load;  // the load image (real executables)
+    std::vector<std::uint32_t> relocations;  // (segment << 16) | offset in the image
+    std::uint16_t min_paras = 0;     // memory the program needs, PSP included
+    std::uint16_t max_paras = 0;     // memory it asks for at most
+    std::uint16_t cs = 0, ip = 0, ss = 0, sp = 0;  // relative to the load segment
+};
+
+// Registers of the processor that runs a real executable's code.
+struct RealCpu {
+    std::uint16_t ax = 0, bx = 0, cx = 0, dx = 0, sp = 0, bp = 0, si = 0, di = 0;
+    std::uint16_t cs = 0, ds = 0, es = 0, ss = 0, ip = 0;
+};
+
 struct KeyEvent {
     Nanos time = 0;
     std::uint8_t scan = 0;
@@ -239,6 +257,13 @@ struct Machine::Impl {
     DosResolved resolve(const std::string& dos_path);
     [[noreturn]] void terminate(int code, bool resident, std::uint16_t keep_paras);
     bool do_exec(const std::string& path);
+    // program loading (dos_exec.cpp): 0 or the DOS error code of the load
+    std::uint16_t program_file_read(const std::string& path, ProgramImage& img);
+    std::uint16_t program_block_alloc(const ProgramImage& img, std::uint16_t& seg);
+    ProgramEntry program_place(const ProgramImage& img, std::uint16_t seg);
+    std::uint16_t load_error = 0;  // of the last failed load
+    // real executables (real_code.cpp)
+    void run_real_code(RealCpu& c);
 };
 
 // CGA / EGA colour helpers (render.cpp)

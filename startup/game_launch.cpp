@@ -26,7 +26,7 @@ void put_far(std::uint16_t seg, std::uint16_t off, std::uint16_t far_off, std::u
 
 }  // namespace
 
-void game_launch() {
+void game_launch(const char* launch_name) {
     const LauncherState& st = startup_data.launcher;
     const std::uint16_t psp = st.psp_segment;
 
@@ -42,7 +42,7 @@ void game_launch() {
         machine().write8(psp, at++, st.drive_byte);
         machine().write8(psp, at++, ':');
     }
-    startup::far_string_put(psp, at, "vrk_c.exe");
+    startup::far_string_put(psp, at, launch_name);
     for (std::uint16_t i = 0; i < sizeof exec_stub; ++i)
         machine().write8(psp, static_cast<std::uint16_t>(kStubOff + i), exec_stub[i]);
     machine().write16(psp, kParamBlockOff, 0);

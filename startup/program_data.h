@@ -17,13 +17,19 @@ inline constexpr std::uint16_t kLoadingNameOff = 0x0000;  // "KLOAD_C.LOD"
 inline constexpr std::uint16_t kPromptNameOff = 0x0010;   // "KLOAD2_C.LOD"
 inline constexpr std::uint16_t kGamePathOff = 0x0020;     // "VRK_C.EXE"
 inline constexpr std::uint16_t kFloppyPathOff = 0x0030;   // drive byte, then ":\VRK_C.EXE"
-inline constexpr std::uint16_t kBuffer1Off = 0x0100;
-inline constexpr std::uint16_t kBuffer2Off = 0x4100;
+inline constexpr std::uint16_t kBuffer1Off = 0x0100;      // the second buffer follows it
 
-inline constexpr std::uint16_t kLoadingPictureSize = 16384;  // a whole CGA screen
+inline constexpr std::uint16_t kCgaLoadingSize = 16384;   // a whole CGA screen
+inline constexpr std::uint16_t kHercLoadingSize = 32768;  // one Hercules page
 
 inline std::uint16_t data_segment_of(std::uint16_t psp) {
     return static_cast<std::uint16_t>(psp + kDataParas);
+}
+inline pc::FarAddr buffer1_of(std::uint16_t psp) { return pc::FarAddr{data_segment_of(psp), kBuffer1Off}; }
+// The second buffer right after the first, at a segment of its own (two
+// Hercules pages do not fit in one segment).
+inline pc::FarAddr buffer2_of(std::uint16_t psp, std::uint16_t picture_size) {
+    return pc::FarAddr{static_cast<std::uint16_t>(data_segment_of(psp) + (kBuffer1Off + picture_size) / 16), 0};
 }
 
 // Writes a NUL-ended string at seg:off.

@@ -33,12 +33,12 @@ void title_main() {
     using namespace startup;
     const std::uint16_t ds = data_segment_of(machine().psp());
     far_string_put(ds, kLoadingNameOff, "KLOAD_C.LOD");
-    far_zero(ds, kBuffer1Off, kLoadingPictureSize);
+    far_zero(ds, kBuffer1Off, kCgaLoadingSize);
     ega_probe();
     cga_mode_select();
     const pc::FarAddr buffer{ds, kBuffer1Off};
-    picture_file_load(pc::FarAddr{ds, kLoadingNameOff}, buffer, kLoadingPictureSize, 2, startup_data.title.file_handle);
-    picture_buffer_show(buffer, kLoadingPictureSize);
+    picture_file_load(pc::FarAddr{ds, kLoadingNameOff}, buffer, kCgaLoadingSize, 2, startup_data.title.file_handle);
+    picture_buffer_show(buffer, kCgaLoadingSize);
     dos_terminate(0);
 }
 

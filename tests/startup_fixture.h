@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/pc_access.h"
@@ -55,9 +56,11 @@ inline std::vector<std::uint8_t> pattern(std::uint8_t seed, std::size_t size = 1
     return v;
 }
 
-inline std::vector<std::uint8_t> screen_bytes(const pc::Machine& m) {
+// Video memory from B800:0000: the CGA screen (16384 bytes) or Hercules
+// page 1 (32768).
+inline std::vector<std::uint8_t> screen_bytes(const pc::Machine& m, std::size_t size = 16384) {
     const std::uint8_t* s = m.ram() + 0xB8000;
-    return std::vector<std::uint8_t>(s, s + 16384);
+    return std::vector<std::uint8_t>(s, s + size);
 }
 
 // Pixel (x, y) of a raw mode-4 screen image.
@@ -102,21 +105,28 @@ struct TimeHooks : pc::HostHooks {
     }
 };
 
-// The CGA build's machine, unthrottled, with LAUNCH_C, TITLE_C and ADAPTER
-// and, as VRK_C.EXE, a stand-in that records its start into `game` and
-// ends with code 7.
+// A build's machine, unthrottled, with its start-up programs and, as its
+// game program, a stand-in that records its start into `game` and ends with
+// code 7. By default the CGA build: LAUNCH_C, TITLE_C, ADAPTER and VRK_C.EXE.
 struct StartupMachine {
     GameStart game;
     std::unique_ptr<pc::Machine> m;
+    std::size_t screen_size = 16384;
 
-    explicit StartupMachine(pc::Machine::Config cfg) {
+    explicit StartupMachine(pc::Machine::Config cfg)
+        : StartupMachine(cfg,
+                         {{"LAUNCH_C.EXE", launch_c_program},
+                          {"TITLE_C.EXE", title_c_program},
+                          {"ADAPTER.EXE", adapter_program}},
+                         "VRK_C.EXE", 16384) {}
+
+    StartupMachine(pc::Machine::Config cfg, const std::vector<std::pair<std::string, pc::ProgramEntry>>& programs,
+                   const std::string& game_file, std::size_t screen) : screen_size(screen) {
         cfg.min_timed_section_ns = 0;
         cfg.compute_costs = false;
         m = std::make_unique<pc::Machine>(cfg);
-        m->add_program("LAUNCH_C.EXE", launch_c_program);
-        m->add_program("TITLE_C.EXE", title_c_program);
-        m->add_program("ADAPTER.EXE", adapter_program);
-        m->add_program("VRK_C.EXE", [this](pc::Machine& mm) { stand_in_game(mm); });
+        for (const auto& [name, entry] : programs) m->add_program(name, entry);
+        m->add_program(game_file, [this](pc::Machine& mm) { stand_in_game(mm); });
     }
     ~StartupMachine() { machine_attach(nullptr); }
 
@@ -128,7 +138,7 @@ struct StartupMachine {
         game.parent_psp_bytes.assign(p, p + 256);
         game.launch_path.clear();
         for (std::uint16_t o = 0xBE; o < 0xCA && p[o]; ++o) game.launch_path += static_cast<char>(p[o]);
-        game.screen = screen_bytes(mm);
+        game.screen = screen_bytes(mm, screen_size);
         game.criterr_vector = mm.vector(0x24);
         pc::Regs r;
         r.ax = 0x4C07;
@@ -137,12 +147,14 @@ struct StartupMachine {
 };
 
 // A folder with the given program files (stand-in or not, all name their
-// program) and the two loading pictures as given (empty: no file).
+// program) and the two loading pictures as given (empty: no file), by
+// default under the CGA build's names.
 inline void fill_folder(const std::string& dir, const std::vector<std::string>& programs,
-                        const std::vector<std::uint8_t>& loading, const std::vector<std::uint8_t>& prompt) {
+                        const std::vector<std::uint8_t>& loading, const std::vector<std::uint8_t>& prompt,
+                        const std::string& loading_file = "KLOAD_C.LOD", const std::string& prompt_file = "KLOAD2_C.LOD") {
     for (const std::string& p : programs) pc::write_program_file(dir, p, p);
-    if (!loading.empty()) write_bytes(dir + "/KLOAD_C.LOD", loading);
-    if (!prompt.empty()) write_bytes(dir + "/KLOAD2_C.LOD", prompt);
+    if (!loading.empty()) write_bytes(dir + "/" + loading_file, loading);
+    if (!prompt.empty()) write_bytes(dir + "/" + prompt_file, prompt);
 }
 
 }  // namespace startup_test

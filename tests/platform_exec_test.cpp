@@ -1,0 +1,99 @@
+// Real executables on the simulated PC: the header read, the load image
+// placed and relocated in the program's block, its code run, and the memory
+// need checked against what is free.
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/machine.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Folder {
+    std::string path;
+    Folder() {
+        char tmpl[] = "/tmp/vrk_exec_XXXXXX";
+        path = mkdtemp(tmpl);
+    }
+    ~Folder() { fs::remove_all(path); }
+};
+
+void write_file(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+}
+
+// A two-paragraph header, one relocation, and code that stores 1234h at
+// offset 40h of the segment the relocation names (its own load segment),
+// then ends with return code 5.
+std::vector<std::uint8_t> tiny_exe(std::uint16_t min_extra) {
+    const std::vector<std::uint8_t> code = {
+        0xB8, 0x00, 0x00,                    // mov ax, 0000h (relocated)
+        0x8E, 0xD8,                          // mov ds, ax
+        0x31, 0xDB,                          // xor bx, bx
+        0xC7, 0x06, 0x40, 0x00, 0x34, 0x12,  // mov word [0040h], 1234h
+        0xB8, 0x05, 0x4C,                    // mov ax, 4C05h
+        0xCD, 0x21,                          // int 21h
+    };
+    std::vector<std::uint8_t> f(32, 0);
+    f[0] = 'M';
+    f[1] = 'Z';
+    const std::size_t size = 32 + code.size();
+    f[2] = static_cast<std::uint8_t>(size % 512);
+    f[4] = 1;                    // one page
+    f[6] = 1;                    // one relocation
+    f[8] = 2;                    // header paragraphs
+    f[0x0A] = static_cast<std::uint8_t>(min_extra);
+    f[0x0B] = static_cast<std::uint8_t>(min_extra >> 8);
+    f[0x0C] = f[0x0D] = 0xFF;    // as much as there is
+    f[0x10] = 0x00;              // SP 0200h
+    f[0x11] = 0x02;
+    f[0x18] = 0x1C;              // relocation table
+    f[0x1C] = 0x01;              // entry: offset 1, segment 0
+    f.resize(size);
+    std::copy(code.begin(), code.end(), f.begin() + 32);
+    return f;
+}
+
+TEST(PlatformExec, RealExecutableIsPlacedRelocatedAndRun) {
+    Folder c;
+    write_file(c.path + "/TINY.EXE", tiny_exe(0x20));
+    pc::Machine::Config cfg;
+    cfg.drive_c = c.path;
+    pc::Machine m(cfg);
+    ASSERT_TRUE(m.exec("TINY.EXE"));
+    EXPECT_EQ(m.last_exit_code(), 5);
+    // The first program's PSP at 0800h, its load segment right after it.
+    EXPECT_EQ(m.read16(0x0810, 0x0040), 0x1234);
+    EXPECT_EQ(m.read8(0x0810, 0x0000), 0xB8);
+}
+
+TEST(PlatformExec, ProgramNeedingMoreThanIsFreeIsRefused) {
+    Folder c;
+    write_file(c.path + "/HUGE.EXE", tiny_exe(0xA000));  // more paragraphs than memory has
+    pc::Machine::Config cfg;
+    cfg.drive_c = c.path;
+    pc::Machine m(cfg);
+    constexpr std::uint16_t kNameSeg = 0xC000;
+    const char name[] = "HUGE.EXE";
+    for (std::size_t i = 0; i < sizeof name; ++i) m.write8(kNameSeg, static_cast<std::uint16_t>(i), name[i]);
+    pc::Regs r;
+    r.ax = 0x4B00;
+    r.ds = kNameSeg;
+    m.int86(0x21, r);
+    EXPECT_TRUE(r.carry);
+    EXPECT_EQ(r.ax, 8);
+    EXPECT_EQ(m.read16(0x0810, 0x0040), 0);  // nothing was placed
+}
+
+}  // namespace
