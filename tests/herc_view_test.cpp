@@ -254,4 +254,26 @@ TEST_F(HercViewTest, MountainsFollowAndSpansAreOutputAbove10000) {
     for (int l = 0; l < 190; ++l) ASSERT_EQ(span_head(l), va::kSpanSentinel) << l;
 }
 
+TEST_F(HercViewTest, AMountainAheadIsDrawnIntoTheBackPage) {
+    auto& j = gs.flight.player_aircraft;
+    j.altitude = 500;
+    j.heading = 0;
+    j.x = 0x0008A000;  // south of mountain A, looking north at it
+    j.z = 0x00084000;
+    fly(0, 0, 500);
+    std::memset(herc::back(), 0, kHercPageBytes);
+    mountains_render();
+    EXPECT_GE(gs.view.faces_drawn, 1);
+    // Face patterns (0xBB, 0x88, 0xAA) stand in the view over the horizon.
+    int face_bytes = 0;
+    for (int y = 0; y < 190; ++y)
+        for (int c = 5; c < 85; ++c) {
+            const std::uint8_t b = back_byte(y, c);
+            face_bytes += b == 0xBB || b == 0x88 || b == 0xAA;
+        }
+    EXPECT_GT(face_bytes, 20);
+    for (int l = 0; l < 190; ++l) ASSERT_EQ(span_head(l), va::kSpanSentinel) << l;
+    EXPECT_EQ(va_read16(va::kSpanPoolFree), va::kSpanPool);
+}
+
 }  // namespace
