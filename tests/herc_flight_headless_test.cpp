@@ -126,4 +126,29 @@ TEST(HercFlightHeadless, LandsBackOnThePad) {
     expect_level_horizon(vrk_test::read_png(r.shot_path), 80);
 }
 
+// Fast forward flight sounds the steady overspeed tone. The CGA build holds
+// it from pass to pass; the Hercules build switches the speaker off at the
+// end of every pass, so the tone pauses until the next sound decision.
+TEST(HercFlightHeadless, TheSpeakerPausesAtTheEndOfEveryPass) {
+    const long long passes = 380;
+    for (vrk_test::Program program : {vrk_test::Program::cga, vrk_test::Program::herc}) {
+        RunOptions o;
+        o.program = program;
+        o.keys = kForward;
+        o.stop_pass = passes;
+        o.sound_log = true;
+        const RunResult r = vrk_test::run_headless(o);
+        ASSERT_EQ(r.exit_status, 0) << r.stderr_text;
+        EXPECT_NE(r.value("too_fast_timer"), 0);
+        int on = 0, off = 0;
+        for (const auto& e : vrk_test::read_sound_log(r.sound_log_path)) {
+            if (e.gate && e.data) ++on;
+            else if (on > 0) ++off;  // silenced after the tone began
+        }
+        EXPECT_GE(on, 1) << vrk_test::program_name(program);
+        if (program == vrk_test::Program::herc) EXPECT_GE(off, 50);
+        else EXPECT_EQ(off, 0);
+    }
+}
+
 }  // namespace
