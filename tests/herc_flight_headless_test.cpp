@@ -126,6 +126,34 @@ TEST(HercFlightHeadless, LandsBackOnThePad) {
     expect_level_horizon(vrk_test::read_png(r.shot_path), 80);
 }
 
+// Keys pressed at random through menus, flights, debriefs and the screens
+// between them: the Hercules build never faults and the program keeps
+// running (Ctrl+Q is left out, so it never quits).
+TEST(HercFlightHeadless, RandomKeysNeverFault) {
+    const char* keys[] = {"Enter", "Esc",   "Up",    "Down", "Left", "Right", "P", "O", "3", "4", "5",
+                          "Space", "0",     "7",     "9",    "8",    "Q",     "W", "C", "I", "U", "F",
+                          "B",     "1",     "6",     "A",    "Z",    "X",     "Quote", "Slash", "J"};
+    std::uint32_t seed = 4242;
+    auto next = [&] {
+        seed = seed * 1103515245u + 12345u;
+        return seed >> 8;
+    };
+    std::string script;
+    for (long long t = 1200; t < 60000; t += 60 + next() % 400) {
+        const char* k = keys[next() % (sizeof keys / sizeof keys[0])];
+        script += "t" + std::to_string(t) + " " + k + " tap\n";
+    }
+    RunOptions o;
+    o.program = vrk_test::Program::herc;
+    o.menu = "COMBAT PRACTICE COMMANDER";
+    o.keys = script;
+    o.stop_ms = 60000;
+    const RunResult r = vrk_test::run_headless(o);
+    EXPECT_EQ(r.exit_status, 0) << r.stderr_text;
+    EXPECT_EQ(r.value("sim_ms"), 60000);
+    EXPECT_GT(r.value("passes"), 50);
+}
+
 // Fast forward flight sounds the steady overspeed tone. The CGA build holds
 // it from pass to pass; the Hercules build switches the speaker off at the
 // end of every pass, so the tone pauses until the next sound decision.
