@@ -7,6 +7,7 @@
 #include "core/game_state.h"
 #include "display/display.h"
 #include "display_hercules/herc.h"
+#include "flight/flight.h"
 #include "support/game_machine.h"
 #include "view/clip.h"
 #include "view/horizon.h"
@@ -274,6 +275,50 @@ TEST_F(HercViewTest, AMountainAheadIsDrawnIntoTheBackPage) {
     EXPECT_GT(face_bytes, 20);
     for (int l = 0; l < 190; ++l) ASSERT_EQ(span_head(l), va::kSpanSentinel) << l;
     EXPECT_EQ(va_read16(va::kSpanPoolFree), va::kSpanPool);
+}
+
+// Many frames at random attitudes, altitudes and places around the
+// mountains, sprites included: the span state is emptied after every frame,
+// at every altitude, and nothing is written outside the view's rows and
+// byte columns of the back page.
+TEST_F(HercViewTest, RandomFramesKeepSpanStateAndPagesSound) {
+    std::uint32_t seed = 777;
+    auto next = [&] {
+        seed = seed * 1103515245u + 12345u;
+        return seed >> 8;
+    };
+    auto& j = gs.flight.player_aircraft;
+    auto& objs = gs.world.world_area.world_objects;
+    for (int i = 0; i < 50; ++i)
+        objs[i] = {0x00080000 + next() % 0x40000, 0x00080000 + next() % 0x40000,
+                   static_cast<std::uint16_t>(64 + next() % 12000), 0, static_cast<std::uint16_t>(next() % 16),
+                   static_cast<std::uint16_t>(next() % 3)};
+    std::memset(herc::back(), 0, kHercPageBytes);
+    for (int f = 0; f < 1500; ++f) {
+        j.x = 0x00080000 + next() % 0x40000;
+        j.z = 0x00080000 + next() % 0x40000;
+        j.altitude = static_cast<std::uint16_t>(64 + next() % (f % 5 == 0 ? 14000 : 2000));
+        j.pitch = static_cast<std::int16_t>(static_cast<int>(next() % 513) - 256);
+        j.roll = static_cast<std::uint16_t>(next());
+        j.heading = static_cast<std::uint16_t>(next());
+        const std::uint8_t rb = static_cast<std::uint8_t>(j.roll >> 8);
+        gs.flight.flight_flags.inverted = (rb >= 0x40 && rb <= 0xBF) ? 0xFF : 0;
+        gs.world.weapons_state.explosion_countdown = static_cast<std::uint8_t>(next() % 7 == 0);
+        attitude_matrix_build();
+        horizon_build();
+        mountains_render();
+        objects_render();
+        for (int l = 0; l < 190; ++l) ASSERT_EQ(span_head(l), va::kSpanSentinel) << f;
+        ASSERT_EQ(va_read16(va::kSpanPoolFree), va::kSpanPool) << f;
+        ASSERT_EQ(node_column(va::kSpanSentinel), 39);
+        ASSERT_EQ(node_column(kSpanSentinel2), 39);
+    }
+    // The view and the sprites stay in rows 0-189, byte columns 5-84.
+    for (int y = 0; y < kHercRows; ++y)
+        for (int c = 0; c < kHercRowBytes; ++c)
+            if (y >= 190 || c < 5 || c > 84) {
+                ASSERT_EQ(back_byte(y, c), 0) << y << " " << c;
+            }
 }
 
 }  // namespace
