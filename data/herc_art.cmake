@@ -16,7 +16,7 @@ target_include_directories(herc_art_gen PRIVATE ${CMAKE_SOURCE_DIR})
 set(VRK_HERC_ART_DIR ${CMAKE_SOURCE_DIR}/data/art)
 set(VRK_HERC_ART_OUT ${CMAKE_BINARY_DIR}/generated/art)
 file(MAKE_DIRECTORY ${VRK_HERC_ART_OUT})
-file(GLOB VRK_HERC_ART_SRC CONFIGURE_DEPENDS ${VRK_HERC_ART_DIR}/herc/*)
+file(GLOB VRK_HERC_ART_SRC CONFIGURE_DEPENDS ${VRK_HERC_ART_DIR}/herc/* ${VRK_HERC_ART_DIR}/stamps/*.txt)
 file(GLOB VRK_HERC_SPRITE_SRC CONFIGURE_DEPENDS ${VRK_HERC_ART_DIR}/sprites/*.txt)
 
 foreach(part sprites panel pictures)

@@ -24,6 +24,10 @@ void write_pictures(const std::string& dir, std::ostream& os) {
     }
     auto page = page_bytes(cv);
     if (page.size() != 32768) fail(where, "a HerculesPicture is 32768 bytes");
+    for (std::size_t i = 0; i < page.size(); ++i) {  // outer columns and bank tails stay zero
+        const std::size_t in_bank = i % 0x2000, col = in_bank % kRowBytes;
+        if (page[i] && (in_bank >= 87 * kRowBytes || col < 5 || col > 84)) fail(where, "picture bytes outside byte columns 5..84");
+    }
     os << "// Generated from data/art/herc by herc_art_gen. Do not edit.\n"
           "#include \"data/herc_art.h\"\n\n";
     emit_array(os, "const std::uint8_t herc_mission_select_picture[kHercPictureBytes]", page);

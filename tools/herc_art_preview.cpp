@@ -180,12 +180,15 @@ void panel(const std::string& path) {
     sc.write(path);
 }
 
+// The picture as the mission list shows it: row 0 highlighted (its
+// rectangle, byte columns 11..79 of rows 100..124, inverted).
 void mission_select(const std::string& path) {
     Screen sc(720, 348);
     for (int y = 0; y < 348; ++y)
         for (int x = 0; x < 720; ++x) {
             const std::uint8_t b = herc_mission_select_picture[0x2000 * (y % 4) + 90 * (y / 4) + x / 8];
-            sc.at(x, y) = (b >> (7 - (x & 7))) & 1;
+            const bool inverted = y >= 100 && y < 125 && x >= 88 && x < 640;
+            sc.at(x, y) = ((b >> (7 - (x & 7))) & 1) ^ inverted;
         }
     sc.write(path);
 }

@@ -6,7 +6,8 @@
 //   colour 1 (cyan)                 light layer, dark on every other pixel
 //   colour 3 (light grey)           light layer
 // A light bit (2 x 2 pixels) is set where the block holds more light pixels
-// than transparent ones, so the light never spills far past an outline.
+// than transparent ones, and in a rim around the dark pixels, so that a shape
+// reads over both a dark and a lit background; the dark layer wins.
 // Sets.txt's FAR colour paints the far levels 13..15 in one colour.
 #include <algorithm>
 #include <array>
@@ -95,9 +96,9 @@ struct Shape {
 bool is_dark(int c, int x, int y) { return c == 0 || c == 2 || (c == 1 && ((x + y) & 1)); }
 bool is_light(int c) { return c == 1 || c == 3; }
 
-// The two layers of a colour image; `halo` lights the blocks around dark
-// pixels instead (a dark mark that reads over any background).
-Shape make_shape(const Image& img, bool halo = false) {
+// The two layers of a colour image; `wide_rim` widens the light rim around
+// the dark pixels to two pixels (the lock box, dark strokes only).
+Shape make_shape(const Image& img, bool wide_rim = false) {
     Shape s;
     s.w = std::max(1, (img.w + 7) / 8);
     s.h = std::max(1, img.h);
@@ -121,7 +122,7 @@ Shape make_shape(const Image& img, bool halo = false) {
                 t += c < 0;
             }
             bool lit = l > 0 && l > t;
-            const int reach = halo ? 2 : 1;
+            const int reach = wide_rim ? 2 : 1;
             for (int dy = -reach; dy < 2 + reach && !lit; ++dy)
                 for (int dx = -reach; dx < 2 + reach && !lit; ++dx) {
                     int c = img.at(2 * j + dx, 2 * k + dy);
@@ -188,7 +189,7 @@ std::vector<Shape> burst_set() {
 }
 
 // Corner brackets (shapes 0..2, shape 1 inset) and the armed box with its
-// cross (shape 3), dark strokes in a light halo.
+// cross (shape 3), dark strokes in a wide light rim.
 std::vector<Shape> lockbox_set() {
     // {bytes, rows, corner pixels across, corner rows down, full outline}
     const int dims[4][5] = {{12, 31, 20, 9, 0}, {11, 31, 16, 7, 0}, {10, 66, 20, 9, 0}, {10, 41, 24, 10, 1}};
