@@ -182,10 +182,14 @@ public:
     // --- programs and disk -----------------------------------------------------
     void add_program(const std::string& name, ProgramEntry entry);
     // Runs a program by its 8.3 file name on drive C: as DOS load and execute
-    // would (the file must exist and name a registered program). A drive
+    // would: the file must exist and either name a registered program or be
+    // a real executable, whose load image is placed in the program's memory
+    // block and whose code runs on the machine's small processor (it knows
+    // only the few instructions of the resident picture programs). A drive
     // path such as "A:\\VRK_C.EXE" or "b:vrk_c.exe" names another drive.
-    // Returns false when the load fails; true once the program has ended
-    // (returned, terminated or stayed resident).
+    // Returns false when the load fails (no such file, a damaged header, not
+    // enough free memory); true once the program has ended (returned,
+    // terminated or stayed resident).
     bool exec(const std::string& file_name);
     // The running program's PSP segment (its memory block starts there; it
     // owns everything from PSP:0100 to the end of the block). 0 outside exec.

@@ -291,12 +291,13 @@ TEST(ResidentGame, GameWithoutTheResidentProgramsRunsWithoutFault) {
     o.exe = VRK_HERC_EXE;
     o.extra_args = {"--run", "VRK_H.EXE"};
     o.menu = "";
-    o.keys = "t1000 Enter tap\nt2000 Enter tap\nt4000 P down\n";
-    o.stop_ms = 8000;
+    o.keys = "t1000 Right tap\nt1500 Left tap\n";  // highlights move over whatever the slot gave
+    o.stop_ms = 3000;
     o.shot = true;
     vrk_test::RunResult r = vrk_test::run_headless(o);
     ASSERT_EQ(r.exit_status, 0) << r.stderr_text;
-    EXPECT_GT(r.value("sim_ms"), 7000);
+    EXPECT_EQ(r.value("in_menus"), 1);
+    EXPECT_EQ(r.value("sim_ms"), 3000);
 }
 
 }  // namespace

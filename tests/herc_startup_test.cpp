@@ -42,6 +42,7 @@ struct SearchCase {
     int floppies;
     const char* launch_path;
     int drive_byte;
+    friend void PrintTo(const SearchCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class HercLauncherSearch : public ::testing::TestWithParam<SearchCase> {};
