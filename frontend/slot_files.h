@@ -23,8 +23,9 @@ bool file_open(const char* name, std::uint8_t mode);
 bool file_create(const char* name);
 void file_close(std::uint16_t handle);
 // One DOS write or read of `count` bytes with file_handle; the bytes moved.
+// A read sets *failed (when given) to whether DOS reported an error.
 std::uint16_t file_write_block(const void* from, std::uint16_t count);
-std::uint16_t file_read_block(void* to, std::uint16_t count);
+std::uint16_t file_read_block(void* to, std::uint16_t count, bool* failed = nullptr);
 
 // --- slot lists (frontend/slot_lists.cpp) --------------------------------------
 bool save_list_read();
