@@ -23,6 +23,14 @@ inline constexpr std::uint8_t kArrowRight = 47;
 inline constexpr std::uint8_t kArrowLeft = 48;
 inline constexpr std::uint8_t kShortDash = 49;
 inline constexpr std::uint8_t kPlus = 50;
+// Hercules build: codes whose ROM-font characters (code + 0x37, modulo 256)
+// are the font's arrows (0x18-0x1B) and its minus and plus signs.
+inline constexpr std::uint8_t kFontArrowUp = 0xE1;
+inline constexpr std::uint8_t kFontArrowDown = 0xE2;
+inline constexpr std::uint8_t kFontArrowRight = 0xE3;
+inline constexpr std::uint8_t kFontArrowLeft = 0xE4;
+inline constexpr std::uint8_t kFontMinus = 0xF6;
+inline constexpr std::uint8_t kFontPlus = 0xF4;
 }  // namespace glyph
 
 // The glyph code the string printers draw for one text byte.

@@ -30,7 +30,7 @@ void row_draw(int r) {
     const AcesTable& t = gs.frontend.aces_table;
     const std::uint16_t y = row_line(r);
     number_or5(y, kAcesScoreColumn, t.scores[r]);
-    value_area_toggle(y, kRowValueAreaX);
+    if constexpr (kCgaBuild) value_area_toggle(y, kRowValueAreaX);
     for (int i = 0; i < kAcesRowGlyphs; ++i)
         dark_glyph_draw(y, static_cast<std::uint16_t>(kAcesFirstGlyphColumn + i), t.rows[r][i]);
 }
@@ -74,7 +74,11 @@ void aces_table_show() {
     text_box_fill();
     e.inserted_line = 0;
     score_compute();
-    dark_text_draw(70, 32, text("GREATEST ACES "));
+    // The dark glyphs of the Hercules build go to the page front_page does
+    // not name: the bracket of toggles lands them in the page on display,
+    // the name entry included.
+    toggle_front_page();
+    dark_text_draw(kAcesTitleLine, kAcesTitleColumn, text("GREATEST ACES "));
     // The score takes at most one row (the insertion zeroes it), so the
     // rows are drawn after it.
     const int r_new = aces_table_insert();
@@ -84,4 +88,5 @@ void aces_table_show() {
     }
     for (int r = 0; r < kAcesRows; ++r) row_draw(r);
     if (e.inserted_line != 0) aces_name_edit();
+    toggle_front_page();
 }

@@ -4,10 +4,12 @@
 
 #include <cstdint>
 
+#include "core/build.h"
 #include "core/report.h"
 
-// One highlight rectangle: x in half-pixels, first screen line, width in
-// bytes; the fourth word is not read.
+// One highlight rectangle: x in half-pixels (Hercules: a byte column), first
+// screen line (Hercules: pixel row), width in bytes; the fourth word is not
+// read.
 struct MenuRect {
     std::uint16_t x;
     std::uint16_t y;
@@ -19,12 +21,16 @@ inline constexpr int kMenuRectCount = 16;
 inline constexpr int kSkillRectBase = 6;    // second menu's items
 inline constexpr int kMissionRectBase = 9;  // mission list rows
 inline constexpr int kMissionRows = 7;
-extern const MenuRect menu_rects[kMenuRectCount];
+extern const MenuRect (&menu_rects)[kMenuRectCount];
 
-// Highlight heights in screen lines.
-inline constexpr std::uint16_t kMenu1Lines = 22;
-inline constexpr std::uint16_t kMenu2Lines = 23;
-inline constexpr std::uint16_t kMissionRowLines = 12;
+// Highlight heights in screen lines (Hercules: pixel rows).
+inline constexpr std::uint16_t kMenu1Lines = kHerculesBuild ? 41 : 22;
+inline constexpr std::uint16_t kMenu2Lines = kHerculesBuild ? 41 : 23;
+inline constexpr std::uint16_t kMissionRowLines = kHerculesBuild ? 25 : 12;
+
+// Sets highlight_rect (and, in the Hercules build, the box variables that
+// its box operations read) before a rect_invert.
+void highlight_rect_set(std::uint16_t lines, std::uint16_t width, std::uint16_t x);
 
 void menu_rect_toggle(int entry, std::uint16_t lines);
 void menu1_highlight(int item);

@@ -9,7 +9,8 @@
 
 void briefing_show(int mission) {
     if (mission < 0 || mission >= kMissionRows) return;
-    title_box_clear();
+    if constexpr (kHerculesBuild) briefing_box_clear();
+    else title_box_clear();
     const MissionBriefing& b = mission_briefings[mission];
     for (int i = 0; i < b.line_count; ++i) {
         const BriefingLine& l = b.lines[i];

@@ -12,9 +12,15 @@ namespace {
 const std::uint8_t kScoreText[] = "SCORE      ";
 const std::uint8_t kScoreBlank[] = "              ";  // 14 blanks
 
-constexpr std::uint16_t kScoreLine = 132;
+constexpr std::uint16_t kScoreLine = kHerculesBuild ? 333 : 132;
 constexpr std::uint16_t kScoreTextColumn = 60;
-constexpr std::uint16_t kScoreNumberColumn = 67;
+constexpr std::uint16_t kScoreNumberColumn = kHerculesBuild ? 37 : 67;
+
+// The message line's printer: one line at row 333 in the Hercules build.
+void score_print(const std::uint8_t* s) {
+    if constexpr (kHerculesBuild) message_line_print(kScoreTextColumn, s);
+    else panel_text_print(kScoreLine, kScoreTextColumn, s);
+}
 
 void wait_a(bool held) {
     while (key_held(kKeyA) != held) machine().poll();
@@ -44,13 +50,13 @@ void score_show() {
     gs.world.block_msg_timer = 0;  // the map clear would announce the block
     score_compute();
     score_erase();
-    panel_text_print(kScoreLine, kScoreTextColumn, kScoreText);
+    score_print(kScoreText);
     number_put5(kScoreLine, kScoreNumberColumn, gs.frontend.score);
     gs.frontend.score_display_timer = 15;
     mission_goal_check();
 }
 
-void score_erase() { panel_text_print(kScoreLine, kScoreTextColumn, kScoreBlank); }
+void score_erase() { score_print(kScoreBlank); }
 
 // The game stands still from the press of A to its next press; Ctrl+Q is
 // not looked at meanwhile.

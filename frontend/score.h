@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "core/build.h"
 #include "core/game_state.h"
 
 // GEO POINT: a value of the jet's position, 0 outside the block grid.
@@ -23,13 +24,16 @@ void aces_prompt_draw();
 std::uint8_t aces_glyph_next(std::uint8_t glyph);
 std::uint8_t aces_glyph_previous(std::uint8_t glyph);
 
-// Screen places of the table (CGA: line, byte column).
-inline constexpr std::uint16_t kAcesFirstLine = 90;
+// Screen places of the table (CGA: line, byte column; Hercules: pixel row,
+// byte column).
+inline constexpr std::uint16_t kAcesFirstLine = kHerculesBuild ? 150 : 90;
 inline constexpr std::uint16_t kAcesLineStep = 8;
-inline constexpr std::uint16_t kAcesFirstGlyphColumn = 31;
-inline constexpr std::uint16_t kAcesNameFirstColumn = kAcesFirstGlyphColumn + kAcesLabelGlyphs;  // 34
-inline constexpr std::uint16_t kAcesNameLastColumn = kAcesNameFirstColumn + 7;                    // 41
-inline constexpr std::uint16_t kAcesScoreColumn = 43;
+inline constexpr std::uint16_t kAcesFirstGlyphColumn = kHerculesBuild ? 36 : 31;
+inline constexpr std::uint16_t kAcesNameFirstColumn = kAcesFirstGlyphColumn + kAcesLabelGlyphs;  // 34 / 39
+inline constexpr std::uint16_t kAcesNameLastColumn = kAcesNameFirstColumn + 7;                    // 41 / 46
+inline constexpr std::uint16_t kAcesScoreColumn = kHerculesBuild ? 48 : 43;
+inline constexpr std::uint16_t kAcesTitleLine = kHerculesBuild ? 140 : 70;
+inline constexpr std::uint16_t kAcesTitleColumn = kHerculesBuild ? 37 : 32;
 
 // Turns the lit digits of a value printed by number_or5 dark like the
 // text: 10 bytes by 8 lines from half-pixel x on the value's line.

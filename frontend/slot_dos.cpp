@@ -30,7 +30,8 @@ bool open_or_create(std::uint16_t ax, const char* name) {
     return true;
 }
 
-std::uint16_t transfer(std::uint8_t function, std::uint16_t count) {
+// The bytes moved; 0 and `failed` set when DOS reports an error (carry).
+std::uint16_t transfer(std::uint8_t function, std::uint16_t count, bool* failed = nullptr) {
     pc::Regs r;
     r.ax = static_cast<std::uint16_t>(function << 8);
     r.bx = gs.frontend.file_handle;
@@ -38,6 +39,7 @@ std::uint16_t transfer(std::uint8_t function, std::uint16_t count) {
     r.ds = kFileBufferSeg;
     r.dx = 0;
     machine().int86(0x21, r);
+    if (failed) *failed = r.carry;
     return r.carry ? 0 : r.ax;
 }
 
@@ -86,8 +88,8 @@ std::uint16_t file_write_block(const void* from, std::uint16_t count) {
     return transfer(0x40, count);
 }
 
-std::uint16_t file_read_block(void* to, std::uint16_t count) {
-    const std::uint16_t n = transfer(0x3F, count);
+std::uint16_t file_read_block(void* to, std::uint16_t count, bool* failed) {
+    const std::uint16_t n = transfer(0x3F, count, failed);
     std::memcpy(to, machine().ram() + pc::linear(kFileBufferSeg, 0), n);
     return n;
 }

@@ -25,8 +25,9 @@ bool file_open(const char* name, std::uint8_t mode);
 bool file_create(const char* name);
 void file_close(std::uint16_t handle);
 // One DOS write or read of `count` bytes with file_handle; the bytes moved.
+// A read sets *failed (when given) to whether DOS reported an error.
 std::uint16_t file_write_block(const void* from, std::uint16_t count);
-std::uint16_t file_read_block(void* to, std::uint16_t count);
+std::uint16_t file_read_block(void* to, std::uint16_t count, bool* failed = nullptr);
 
 // --- slot lists (frontend/slot_lists.cpp) --------------------------------------
 bool save_list_read();
@@ -36,11 +37,16 @@ void demo_list_write();
 
 // --- slot screens (frontend/slot_screens.cpp, frontend/slot_name_edit.cpp) -------
 inline constexpr int kSlotCancelled = -1;
-inline constexpr std::uint16_t kSlotFirstLine = 80;
-inline constexpr std::uint16_t kSlotNumberColumn = 32;
-inline constexpr std::uint16_t kSlotNameColumn = 35;
-inline constexpr std::uint16_t kSlotFirstLetterX = 288;  // half-pixels: byte column 36
-inline constexpr std::uint16_t kSlotLastLetterX = 344;   // byte column 43
+// Places (CGA: screen line, byte column and half-pixel x; Hercules: pixel
+// row and byte column, the cursor x a byte column too).
+inline constexpr std::uint16_t kSlotFirstLine = kHerculesBuild ? 160 : 80;
+inline constexpr std::uint16_t kSlotNumberColumn = kHerculesBuild ? 37 : 32;
+inline constexpr std::uint16_t kSlotNameColumn = kHerculesBuild ? 40 : 35;
+// A cursor x of a byte column, and the step from one letter to the next.
+inline constexpr std::uint16_t kSlotXPerColumn = kHerculesBuild ? 1 : 8;
+inline constexpr std::uint16_t kSlotFirstLetterX = kHerculesBuild ? 41 : 288;  // byte column 41 / 36
+inline constexpr std::uint16_t kSlotLastLetterX = kSlotFirstLetterX + 7 * kSlotXPerColumn;  // 48 / 43
+inline constexpr std::uint16_t kSlotCursorLines = kHerculesBuild ? 7 : 6;
 
 // Each returns the chosen slot (0..4) or kSlotCancelled.
 int game_save_menu();

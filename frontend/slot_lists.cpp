@@ -15,17 +15,14 @@ void list_fill(SlotList& list, const char* name) {
 }
 
 // Open, read the 65 bytes over the list, close. False when the open fails,
-// and (Hercules build) when the read fails.
-bool list_read(const char* file, SlotList& list) {
+// and (Hercules build, the game list) when DOS reports a read error.
+bool list_read(const char* file, SlotList& list, bool read_error_fails) {
     if (!file_open(file, kOpenMode)) return false;
     const std::uint16_t handle = gs.frontend.file_handle;
-    const std::uint16_t n = file_read_block(&list, sizeof list);
+    bool failed = false;
+    file_read_block(&list, sizeof list, &failed);
     file_close(handle);
-    if constexpr (kHerculesBuild) {
-        if (n == 0) return false;
-    }
-    (void)n;
-    return true;
+    return !(read_error_fails && failed);
 }
 
 // Create (an existing file is emptied), write the 65 bytes, close.
@@ -44,7 +41,7 @@ void slot_lists_start_values() {
     list_fill(gs.frontend.demo_slot_names, "DEMO    .DAT");
 }
 
-bool save_list_read() { return list_read(kSaveList, gs.frontend.game_slot_names); }
-bool demo_list_read() { return list_read(kDemoList, gs.frontend.demo_slot_names); }
+bool save_list_read() { return list_read(kSaveList, gs.frontend.game_slot_names, kHerculesBuild); }
+bool demo_list_read() { return list_read(kDemoList, gs.frontend.demo_slot_names, false); }
 void save_list_write() { list_write(kSaveList, gs.frontend.game_slot_names); }
 void demo_list_write() { list_write(kDemoList, gs.frontend.demo_slot_names); }

@@ -3,6 +3,7 @@
 #include "core/core.h"
 #include "core/pc_access.h"
 #include "display/display.h"
+#include "display/glyph_codes.h"
 #include "frontend/slot_files.h"
 
 namespace {
@@ -27,11 +28,19 @@ void cursor_toggle() { slot_cursor_toggle(gs.frontend.slot_name_cursor, gs.front
 
 void slot_letter_redraw(std::uint8_t letter) {
     const std::uint16_t line = gs.frontend.chosen_slot_row;
-    const std::uint16_t column = static_cast<std::uint16_t>(gs.frontend.slot_name_cursor >> 3);
+    const std::uint16_t column = static_cast<std::uint16_t>(gs.frontend.slot_name_cursor / kSlotXPerColumn);
     cursor_toggle();
-    glyph_put(line, column, kBackgroundGlyph);
-    // A blank shows as a solid dark cell.
-    dark_glyph_draw(line, column, letter == ' ' ? kBackgroundGlyph : static_cast<std::uint8_t>(letter - 0x37));
+    if constexpr (kHerculesBuild) {
+        // The inverted cell replaces the old one (a blank is a lit cell); the
+        // toggles land it in the page on display.
+        toggle_front_page();
+        dark_glyph_draw(line, column, glyph_of_text_byte(letter));
+        toggle_front_page();
+    } else {
+        glyph_put(line, column, kBackgroundGlyph);
+        // A blank shows as a solid dark cell.
+        dark_glyph_draw(line, column, letter == ' ' ? kBackgroundGlyph : static_cast<std::uint8_t>(letter - 0x37));
+    }
     cursor_toggle();
 }
 
@@ -41,16 +50,16 @@ bool slot_name_edit(SlotList& list, int slot) {
     x = kSlotFirstLetterX;
     cursor_toggle();
     for (;;) {
-        std::uint8_t& letter = list.names[slot][(x - kSlotFirstLetterX) >> 3];
+        std::uint8_t& letter = list.names[slot][(x - kSlotFirstLetterX) / kSlotXPerColumn];
         if (key_held(kKeyEsc)) return false;
         if (key_held(kKeyEnter)) return true;
         if (key_held(kKeyZ)) {
             cursor_toggle();
-            x = x == kSlotFirstLetterX ? kSlotLastLetterX : static_cast<std::uint16_t>(x - 8);
+            x = x == kSlotFirstLetterX ? kSlotLastLetterX : static_cast<std::uint16_t>(x - kSlotXPerColumn);
             cursor_toggle();
         } else if (key_held(kKeyX)) {
             cursor_toggle();
-            x = x == kSlotLastLetterX ? kSlotFirstLetterX : static_cast<std::uint16_t>(x + 8);
+            x = x == kSlotLastLetterX ? kSlotFirstLetterX : static_cast<std::uint16_t>(x + kSlotXPerColumn);
             cursor_toggle();
         } else if (key_held(kKeyQuote)) {
             key_store(kKeyQuote, 0);

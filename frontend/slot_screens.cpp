@@ -4,6 +4,8 @@
 #include "core/core.h"
 #include "core/pc_access.h"
 #include "display/display.h"
+#include "display/glyph_codes.h"
+#include "frontend/menus.h"
 #include "frontend/slot_files.h"
 
 namespace {
@@ -15,23 +17,39 @@ constexpr std::uint8_t kEditLine1[] = "USE     TO EDIT A LETTER     ";
 constexpr std::uint8_t kEditLine2[] = "USE     TO CHANGE LETTER     ";
 constexpr std::uint8_t kReturnLine[] = "PRESS ESC TO RETURN TO GAME ";
 
-constexpr std::uint16_t kPromptLines[3] = {20, 28, 36};
-constexpr std::uint16_t kPromptColumn = 25;
-constexpr std::uint16_t kArrowColumns[2] = {30, 32};
-constexpr std::uint8_t kUpArrow = 0x2D, kDownArrow = 0x2E, kRightArrow = 0x2F, kLeftArrow = 0x30;
+struct PromptPlaces {
+    std::uint16_t lines[3];
+    std::uint16_t column;
+    std::uint16_t arrow_columns[2];
+    // The arrows in the gap of the first line and of the editor's second.
+    std::uint8_t select_arrows[2];
+    std::uint8_t edit_arrows[2];
+};
+constexpr PromptPlaces kPromptCga = {{20, 28, 36}, 25, {30, 32}, {0x2E, 0x2D}, {0x30, 0x2F}};
+// The ROM font's arrows.
+constexpr PromptPlaces kPromptHercules = {{50, 60, 70},
+                                          30,
+                                          {35, 37},
+                                          {glyph::kFontArrowUp, glyph::kFontArrowDown},
+                                          {glyph::kFontArrowRight, glyph::kFontArrowLeft}};
+constexpr const PromptPlaces& kPrompt = kHerculesBuild ? kPromptHercules : kPromptCga;
+constexpr std::uint16_t kNumberX = kSlotNumberColumn * kSlotXPerColumn;
 
 std::uint16_t slot_line(int slot) { return static_cast<std::uint16_t>(kSlotFirstLine + 8 * slot); }
 
 void prompt_draw(const std::uint8_t* first, const std::uint8_t* second) {
     title_box_clear();
-    panel_text_print(kPromptLines[0], kPromptColumn, first);
-    panel_text_print(kPromptLines[1], kPromptColumn, second);
-    panel_text_print(kPromptLines[2], kPromptColumn, kReturnLine);
-    glyph_put(kPromptLines[0], kArrowColumns[0], kDownArrow);
-    glyph_put(kPromptLines[0], kArrowColumns[1], kUpArrow);
+    panel_text_print(kPrompt.lines[0], kPrompt.column, first);
+    panel_text_print(kPrompt.lines[1], kPrompt.column, second);
+    panel_text_print(kPrompt.lines[2], kPrompt.column, kReturnLine);
+    glyph_put(kPrompt.lines[0], kPrompt.arrow_columns[0], kPrompt.select_arrows[0]);
+    glyph_put(kPrompt.lines[0], kPrompt.arrow_columns[1], kPrompt.select_arrows[1]);
 }
 
+// The Hercules dark glyphs go to the page front_page does not name: the pair
+// of toggles lands them in the page on display.
 void slots_draw(const SlotList& list) {
+    toggle_front_page();
     for (int n = 0; n < kSlotCount; ++n) {
         const std::uint16_t line = slot_line(n);
         dark_glyph_draw(line, kSlotNumberColumn, static_cast<std::uint8_t>(n + 1));
@@ -42,11 +60,12 @@ void slots_draw(const SlotList& list) {
         name[kSlotNameBytes - 1] = 0;
         dark_text_draw(line, kSlotNameColumn, name);
     }
+    toggle_front_page();
 }
 
 int slot_choose() {
     int slot = 0;
-    slot_cursor_toggle(kSlotNumberColumn * 8, slot_line(slot));
+    slot_cursor_toggle(kNumberX, slot_line(slot));
     for (;;) {
         if (key_held(kKeyEsc)) return kSlotCancelled;
         if (key_held(kKeyEnter)) {
@@ -54,13 +73,13 @@ int slot_choose() {
             return slot;
         }
         if (key_held(kKeyQuote)) {
-            slot_cursor_toggle(kSlotNumberColumn * 8, slot_line(slot));
+            slot_cursor_toggle(kNumberX, slot_line(slot));
             slot = slot == 0 ? kSlotCount - 1 : slot - 1;
-            slot_cursor_toggle(kSlotNumberColumn * 8, slot_line(slot));
+            slot_cursor_toggle(kNumberX, slot_line(slot));
         } else if (key_held(kKeySlash)) {
-            slot_cursor_toggle(kSlotNumberColumn * 8, slot_line(slot));
+            slot_cursor_toggle(kNumberX, slot_line(slot));
             slot = slot == kSlotCount - 1 ? 0 : slot + 1;
-            slot_cursor_toggle(kSlotNumberColumn * 8, slot_line(slot));
+            slot_cursor_toggle(kNumberX, slot_line(slot));
         }
         machine().poll();
     }
@@ -101,15 +120,12 @@ void prompt_load_draw() { prompt_draw(kSaveLine1, kLoadLine2); }
 
 void prompt_edit_draw() {
     prompt_draw(kEditLine1, kEditLine2);
-    glyph_put(kPromptLines[1], kArrowColumns[0], kLeftArrow);
-    glyph_put(kPromptLines[1], kArrowColumns[1], kRightArrow);
+    glyph_put(kPrompt.lines[1], kPrompt.arrow_columns[0], kPrompt.edit_arrows[0]);
+    glyph_put(kPrompt.lines[1], kPrompt.arrow_columns[1], kPrompt.edit_arrows[1]);
 }
 
 void slot_cursor_toggle(std::uint16_t x, std::uint16_t line) {
-    HighlightRect& r = gs.display.highlight_rect;
-    r.highlight_rect_lines = 6;
-    r.highlight_rect_width = 1;
-    r.highlight_rect_x = x;
+    highlight_rect_set(kSlotCursorLines, 1, x);
     rect_invert(line);
     key_store(kKeyQuote, 0);
     key_store(kKeySlash, 0);

@@ -7,8 +7,13 @@
 
 namespace {
 
-const std::uint8_t kPrompt1[] = "  PLEASE SELECT THE TYPE OF";
-const std::uint8_t kPrompt2[] = "  SIMULATION YOU WOULD LIKE";
+struct Prompt {
+    const char* text;
+    std::uint16_t line, column;
+};
+constexpr Prompt kPromptsCga[2] = {{"  PLEASE SELECT THE TYPE OF", 25, 25}, {"  SIMULATION YOU WOULD LIKE", 33, 25}};
+constexpr Prompt kPromptsHercules[2] = {{"PLEASE SELECT THE TYPE OF", 50, 31}, {"SIMULATION YOU WOULD LIKE", 60, 31}};
+constexpr const Prompt (&kPrompts)[2] = kHerculesBuild ? kPromptsHercules : kPromptsCga;
 
 enum MenuEvent { kEventUp = 0, kEventDown = 1, kEventRight = 2, kEventLeft = 3 };
 
@@ -27,7 +32,8 @@ void clear_events() {
 int first_menu() {
     GameOptions& o = gs.frontend.game_options;
     o.mountains_off = 0;
-    int c = o.menu_cursor;
+    // The Hercules build starts the cursor on the kind of the last flight.
+    int c = kHerculesBuild ? o.simulation_type : o.menu_cursor;
     if (c < 0 || c > 5) c = 0;  // a loaded game's stray value cannot index past the items
     menu1_highlight(c);
     clear_events();
@@ -98,8 +104,8 @@ void start_menus() {
     gs.frontend.game_options.mission_number = 6;
     menu_picture_show();
     title_box_clear();
-    panel_text_print(25, 25, kPrompt1);
-    panel_text_print(33, 25, kPrompt2);
+    for (const Prompt& p : kPrompts)
+        panel_text_print(p.line, p.column, reinterpret_cast<const std::uint8_t*>(p.text));
     menu_navigate();
     choice_flags_set();
     while (!key_held(kKeyEnter)) {

@@ -30,6 +30,9 @@ struct BuildInfo {
     std::vector<std::pair<std::string, std::vector<std::uint8_t>>> files;
     std::function<void(ReportLines&)> report;        // name/value lines
     std::function<std::vector<std::uint8_t>()> dump; // the saved-game image
+    // A monochrome monitor: lit pixels in this 0xRRGGBB phosphor colour, in
+    // the window and the screenshots. 0: a colour monitor.
+    std::uint32_t phosphor = 0;
 };
 
 // Parses the command line and runs the window or the headless runner.

@@ -40,6 +40,9 @@ struct HostOptions {
     std::string sound_log;
     bool joystick = false;  // --joystick X,Y,BUTTONS
     std::uint8_t joy_x = 128, joy_y = 128, joy_buttons = 0;
+
+    // Not an option: the build's monitor (BuildInfo::phosphor).
+    std::uint32_t phosphor = 0;
 };
 
 // Parses argv[1..]. False with a message on a bad argument.

@@ -71,7 +71,7 @@ public:
 private:
     void shot(const pc::Machine& m, const std::string& file) {
         std::string err;
-        if (!save_screenshot(m, file, opts_.shot_native, opts_.scale, err)) {
+        if (!save_screenshot(m, file, opts_.shot_native, opts_.scale, err, opts_.phosphor)) {
             std::fprintf(stderr, "error: %s\n", err.c_str());
             failed_ = true;
         }
@@ -163,7 +163,7 @@ int run_headless(const HostOptions& opts, const BuildInfo& build, const std::str
     } else {
         hooks.warn_missed_shots();
         if (hooks.failed_) ok = false;
-        if (!opts.shot.empty() && !save_screenshot(m, opts.shot, opts.shot_native, opts.scale, error)) fail(error);
+        if (!opts.shot.empty() && !save_screenshot(m, opts.shot, opts.shot_native, opts.scale, error, opts.phosphor)) fail(error);
         if (!opts.dump.empty() && build.dump) {
             const std::vector<std::uint8_t> image = build.dump();
             if (!write_output(opts.dump, image.data(), image.size(), error)) fail(error);

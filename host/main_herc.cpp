@@ -9,6 +9,7 @@
 #include "core/program.h"
 #include "core/report.h"
 #include "host/build_info.h"
+#include "host/phosphor.h"
 #include "resident/resident.h"
 #include "startup/startup.h"
 
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
     host::BuildInfo b;
     b.host_name = "vrk-herc";
     b.adapter = pc::Adapter::hercules;
+    b.phosphor = host::kGreenPhosphor;
     b.programs = {{"VRK_H.EXE", vrk_h_program},
                   {"LAUNCH_H.EXE", launch_h_program},
                   {"TITLE_H.EXE", title_h_program},

@@ -31,6 +31,7 @@ int run_host(int argc, char** argv, const BuildInfo& build) {
             return 2;
         }
     }
+    opts.phosphor = build.phosphor;
     BuildInfo run_build = build;
     if (!opts.run.empty()) {
         run_build.start_program = opts.run.front();

@@ -8,6 +8,8 @@
 
 namespace host {
 
-bool save_screenshot(const pc::Machine& m, const std::string& path, bool native, int scale, std::string& error);
+// phosphor: the monochrome monitor's colour (host/phosphor.h), 0 for colour.
+bool save_screenshot(const pc::Machine& m, const std::string& path, bool native, int scale, std::string& error,
+                     std::uint32_t phosphor = 0);
 
 }  // namespace host

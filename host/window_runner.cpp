@@ -12,6 +12,7 @@
 #include "host/key_feeder.h"
 #include "host/session.h"
 #include "host/pacer.h"
+#include "host/phosphor.h"
 #include "host/window.h"
 
 namespace host {
@@ -42,8 +43,9 @@ private:
 class WindowHooks : public pc::HostHooks {
 public:
     WindowHooks(Window& w, AudioOut& a, Input& in, const std::vector<ScriptEvent>& script,
-                std::optional<pc::Nanos> stop)
-        : win_(w), input_(in), clock_(next_present_), pacer_(a, clock_, kSampleRate), keys_(script), stop_(stop) {
+                std::optional<pc::Nanos> stop, std::uint32_t phosphor)
+        : win_(w), input_(in), clock_(next_present_), pacer_(a, clock_, kSampleRate), keys_(script), stop_(stop),
+          phosphor_(phosphor) {
         present_interval_ = duration<double>(1.0 / w.refresh_hz());
         next_present_ = Clock::now();
     }
@@ -86,6 +88,7 @@ private:
             if (m.screen_changed()) {
                 int w = 0, h = 0;
                 m.render(pixels_, w, h);
+                phosphor_apply(pixels_, phosphor_);
                 changed = win_.set_pixels(pixels_, w, h);
             }
             if (dirty_) win_.invalidate();
@@ -102,6 +105,7 @@ private:
     WindowClock clock_;
     Pacer pacer_;
     std::vector<std::uint32_t> pixels_;
+    std::uint32_t phosphor_ = 0;
     bool started_ = false;
     bool dirty_ = true;
     pc::Nanos last_sim_ = 0;
@@ -159,7 +163,7 @@ int run_window(const HostOptions& opts, const BuildInfo& build, const std::strin
         input.update_stick(m, true);
         std::optional<pc::Nanos> stop;
         if (opts.stop_ms) stop = *opts.stop_ms * pc::kMilli;
-        WindowHooks hooks(win, audio, input, script, stop);
+        WindowHooks hooks(win, audio, input, script, stop, opts.phosphor);
         m.set_host(&hooks);
         std::string failed_file;
         RunEnd end = run_program(m, build, &failed_file);

@@ -18,6 +18,11 @@ struct HudPlaces {
 constexpr HudPlaces kHud = kHerculesBuild ? HudPlaces{20, 54, 20, 37, 83, 51}
                                           : HudPlaces{12, 46, 12, 35, 52, 46};
 
+// The pitch sign: the panel font's short dash and plus, or the ROM font's
+// minus and plus in the Hercules build.
+constexpr std::uint8_t kSignMinus = kHerculesBuild ? glyph::kFontMinus : glyph::kShortDash;
+constexpr std::uint8_t kSignPlus = kHerculesBuild ? glyph::kFontPlus : glyph::kPlus;
+
 void marker_put(std::uint16_t mask_offset, std::uint16_t x, int first_line, int end_line) {
     gs.display.icon_blit.icon_offset = mask_offset;
     gs.display.icon_blit.icon_width = 2;
@@ -52,7 +57,7 @@ void hud_heading() {
 void hud_pitch() {
     const std::int16_t pitch = gs.flight.player_aircraft.pitch;
     view_dark_glyph_draw(kHud.pitch_line, kHud.pitch_sign_column,
-                         pitch >= 0 ? glyph::kShortDash : glyph::kPlus);
+                         pitch >= 0 ? kSignMinus : kSignPlus);
     const int magnitude = pitch < 0 ? -pitch : pitch;
     const std::uint8_t p = static_cast<std::uint8_t>(magnitude & 0xFF);
     hud_digits_draw(kHud.pitch_line, static_cast<std::uint16_t>(kHud.pitch_sign_column + 1),

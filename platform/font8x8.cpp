@@ -1,6 +1,7 @@
 // The BIOS 8x8 character font, drawn here: one glyph per character 20h-7Eh,
-// eight rows each, top row first; '#' is a lit pixel, the leftmost column
-// is the most significant bit. Characters 00h-1Fh and 7Fh are blank.
+// and the four arrows 18h-1Bh (up, down, right, left), eight rows each, top
+// row first; '#' is a lit pixel, the leftmost column is the most significant
+// bit. The other characters below 20h and 7Fh are blank.
 #include "platform/font8x8.h"
 
 namespace pc {
@@ -870,15 +871,63 @@ constexpr const char kArt[] =
 
 static_assert(sizeof(kArt) == kCount * 64 + 1, "each glyph has 8 rows of 8 pixels");
 
-constexpr std::array<std::uint8_t, 1024> build() {
-    std::array<std::uint8_t, 1024> f{};
-    for (int g = 0; g < kCount; ++g)
+constexpr int kArrowsFirst = 0x18;
+constexpr int kArrowsCount = 4;
+constexpr const char kArrows[] =
+    // 18h up arrow
+    "...##..."
+    "..####.."
+    ".######."
+    "...##..."
+    "...##..."
+    "...##..."
+    "...##..."
+    "........"
+    // 19h down arrow
+    "...##..."
+    "...##..."
+    "...##..."
+    "...##..."
+    ".######."
+    "..####.."
+    "...##..."
+    "........"
+    // 1Ah right arrow
+    "........"
+    "....#..."
+    "....##.."
+    "#######."
+    "....##.."
+    "....#..."
+    "........"
+    "........"
+    // 1Bh left arrow
+    "........"
+    "..#....."
+    ".##....."
+    "#######."
+    ".##....."
+    "..#....."
+    "........"
+    "........"
+    ;
+
+static_assert(sizeof(kArrows) == kArrowsCount * 64 + 1, "each glyph has 8 rows of 8 pixels");
+
+constexpr void put(std::array<std::uint8_t, 1024>& f, const char* art, int first, int count) {
+    for (int g = 0; g < count; ++g)
         for (int r = 0; r < 8; ++r) {
             std::uint8_t bits = 0;
             for (int c = 0; c < 8; ++c)
-                if (kArt[g * 64 + r * 8 + c] == '#') bits = static_cast<std::uint8_t>(bits | (0x80 >> c));
-            f[(kFirst + g) * 8 + r] = bits;
+                if (art[g * 64 + r * 8 + c] == '#') bits = static_cast<std::uint8_t>(bits | (0x80 >> c));
+            f[(first + g) * 8 + r] = bits;
         }
+}
+
+constexpr std::array<std::uint8_t, 1024> build() {
+    std::array<std::uint8_t, 1024> f{};
+    put(f, kArt, kFirst, kCount);
+    put(f, kArrows, kArrowsFirst, kArrowsCount);
     return f;
 }
 

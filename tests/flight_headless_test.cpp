@@ -1,6 +1,7 @@
 // A flight through the real key path: refuelled on the home pad, nozzles to
 // 90, full throttle, a vertical lift-off and climb, the nose tilted down for
-// hover speed, nozzles to 0 and away in forward flight.
+// hover speed, nozzles to 0 and away in forward flight. Both builds fly the
+// same flight model, so both programs run it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,8 +18,14 @@ const std::string kScript =
     "p262 Slash down\n"  // pull out of the shallow dive
     "p276 Slash up\n";
 
-vrk_test::RunResult run_to(long long pass) {
+class FlightHeadless : public ::testing::TestWithParam<vrk_test::Program> {
+protected:
+    vrk_test::RunResult run_to(long long pass) const;
+};
+
+vrk_test::RunResult FlightHeadless::run_to(long long pass) const {
     vrk_test::RunOptions o;
+    o.program = GetParam();
     o.keys = kScript;
     o.stop_pass = pass;
     vrk_test::RunResult r = vrk_test::run_headless(o);
@@ -27,7 +34,7 @@ vrk_test::RunResult run_to(long long pass) {
     return r;
 }
 
-TEST(FlightHeadless, TankIsFullAndStoresServedBeforeTakeOff) {
+TEST_P(FlightHeadless, TankIsFullAndStoresServedBeforeTakeOff) {
     const vrk_test::RunResult r = run_to(14);
     EXPECT_EQ(r.value("fuel_gauge"), 0xF8);
     EXPECT_EQ(r.value("refuelling"), 0);
@@ -38,7 +45,7 @@ TEST(FlightHeadless, TankIsFullAndStoresServedBeforeTakeOff) {
     EXPECT_EQ(r.value("end_reason"), 0);
 }
 
-TEST(FlightHeadless, LiftsOffVerticallyAndClimbsFrameByFrame) {
+TEST_P(FlightHeadless, LiftsOffVerticallyAndClimbsFrameByFrame) {
     long long last = -1;
     for (long long pass = 120; pass <= 126; ++pass) {
         SCOPED_TRACE(pass);
@@ -57,7 +64,7 @@ TEST(FlightHeadless, LiftsOffVerticallyAndClimbsFrameByFrame) {
     EXPECT_GT(last, 500);
 }
 
-TEST(FlightHeadless, FliesAwayWithTheSpeedGrowingFrameByFrame) {
+TEST_P(FlightHeadless, FliesAwayWithTheSpeedGrowingFrameByFrame) {
     long long last_speed = -1;
     long long last_z = -1;
     for (long long pass = 290; pass <= 296; ++pass) {
@@ -78,5 +85,9 @@ TEST(FlightHeadless, FliesAwayWithTheSpeedGrowingFrameByFrame) {
     EXPECT_GT(later.value("z"), 0x9000 + 40000);
     EXPECT_EQ(later.value("x"), 0x3000);
 }
+
+INSTANTIATE_TEST_SUITE_P(BothBuilds, FlightHeadless,
+                         ::testing::Values(vrk_test::Program::cga, vrk_test::Program::herc),
+                         [](const auto& info) { return info.param == vrk_test::Program::herc ? "herc" : "cga"; });
 
 }  // namespace

@@ -46,8 +46,10 @@ const std::string kDownBesideThePad =
     "p420 O down\n"
     "p460 O up\n";
 
-vrk_test::RunResult run_to(const std::string& keys, long long pass) {
+vrk_test::RunResult run_to(const std::string& keys, long long pass,
+                           vrk_test::Program program = vrk_test::Program::cga) {
     vrk_test::RunOptions o;
+    o.program = program;
     o.keys = keys;
     o.stop_pass = pass;
     vrk_test::RunResult r = vrk_test::run_headless(o);
@@ -61,7 +63,15 @@ bool on_pad(const vrk_test::RunResult& r) {
     return x > kPadX - kPadHalf && x <= kPadX + kPadHalf && z > kPadZ - kPadHalf && z <= kPadZ + kPadHalf;
 }
 
-TEST(FlightLanding, HoversSteadyOverThePad) {
+// The landings run in both builds: they fly the same flight model.
+class FlightLanding : public ::testing::TestWithParam<vrk_test::Program> {
+protected:
+    vrk_test::RunResult run_to(const std::string& keys, long long pass) const {
+        return ::run_to(keys, pass, GetParam());
+    }
+};
+
+TEST_P(FlightLanding, HoversSteadyOverThePad) {
     const vrk_test::RunResult a = run_to(kDownOnThePad, 240);
     const vrk_test::RunResult b = run_to(kDownOnThePad, 290);
     for (const auto* r : {&a, &b}) {
@@ -79,7 +89,7 @@ TEST(FlightLanding, HoversSteadyOverThePad) {
     EXPECT_LT(b.value("fuel_gauge"), 0xF8);
 }
 
-TEST(FlightLanding, SinksGentlyOntoThePad) {
+TEST_P(FlightLanding, SinksGentlyOntoThePad) {
     for (long long pass : {330LL, 380LL}) {
         SCOPED_TRACE(pass);
         const vrk_test::RunResult r = run_to(kDownOnThePad, pass);
@@ -100,7 +110,7 @@ TEST(FlightLanding, SinksGentlyOntoThePad) {
     EXPECT_EQ(down.value("gun_ammo"), 0xFE - 8);
 }
 
-TEST(FlightLanding, ThePadServesTheJetOnceTheThrottleIsClosed) {
+TEST_P(FlightLanding, ThePadServesTheJetOnceTheThrottleIsClosed) {
     const vrk_test::RunResult r = run_to(kDownOnThePad, 520);
     EXPECT_EQ(r.value("passes"), 520);
     EXPECT_EQ(r.value("end_reason"), 0);
@@ -114,7 +124,7 @@ TEST(FlightLanding, ThePadServesTheJetOnceTheThrottleIsClosed) {
     EXPECT_EQ(r.value("missiles"), 2);
 }
 
-TEST(FlightLanding, SettlesOnOpenGroundBesideThePadWithoutService) {
+TEST_P(FlightLanding, SettlesOnOpenGroundBesideThePadWithoutService) {
     const vrk_test::RunResult low = run_to(kDownBesideThePad, 380);
     EXPECT_EQ(low.value("end_reason"), 0);
     EXPECT_EQ(low.value("on_ground"), 0);
@@ -133,6 +143,10 @@ TEST(FlightLanding, SettlesOnOpenGroundBesideThePadWithoutService) {
     EXPECT_EQ(r.value("refuelling"), 0);
     EXPECT_LT(r.value("fuel_gauge"), 0xF8);  // no pad here: no refuel
 }
+
+INSTANTIATE_TEST_SUITE_P(BothBuilds, FlightLanding,
+                         ::testing::Values(vrk_test::Program::cga, vrk_test::Program::herc),
+                         [](const auto& info) { return info.param == vrk_test::Program::herc ? "herc" : "cga"; });
 
 // Touchdowns from the hover over the pad that end the flight, each for its
 // one reason.

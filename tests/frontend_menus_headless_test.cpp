@@ -1,4 +1,5 @@
-// The start menus and the mission list driven by keys through the real program.
+// The start menus and the mission list driven by keys through the real
+// program; both builds' menus take the same keys, so both programs run them.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,8 +11,15 @@ namespace {
 using vrk_test::RunOptions;
 using vrk_test::RunResult;
 
-RunResult run(const std::string& menu, const std::string& keys, long long stop_ms, long long stop_pass = -1) {
+class FrontendMenusHeadless : public ::testing::TestWithParam<vrk_test::Program> {
+protected:
+    RunResult run(const std::string& menu, const std::string& keys, long long stop_ms, long long stop_pass = -1) const;
+};
+
+RunResult FrontendMenusHeadless::run(const std::string& menu, const std::string& keys, long long stop_ms,
+                                     long long stop_pass) const {
     RunOptions o;
+    o.program = GetParam();
     o.menu = menu;
     o.keys = keys;
     o.stop_ms = stop_ms;
@@ -21,7 +29,7 @@ RunResult run(const std::string& menu, const std::string& keys, long long stop_m
     return r;
 }
 
-TEST(FrontendMenusHeadless, ProgramStartWaitsOnCombatAndCommander) {
+TEST_P(FrontendMenusHeadless, ProgramStartWaitsOnCombatAndCommander) {
     const RunResult r = run("", "", 3000);
     EXPECT_EQ(r.value("passes"), 0);
     EXPECT_EQ(r.value("in_menus"), 1);
@@ -30,7 +38,7 @@ TEST(FrontendMenusHeadless, ProgramStartWaitsOnCombatAndCommander) {
     EXPECT_EQ(r.value("mission_number"), 6);
 }
 
-TEST(FrontendMenusHeadless, PreludeChoicesGiveTheirFlights) {
+TEST_P(FrontendMenusHeadless, PreludeChoicesGiveTheirFlights) {
     struct Case {
         const char* menu;
         long long type, skill, flags, produce_demo;
@@ -54,7 +62,7 @@ TEST(FrontendMenusHeadless, PreludeChoicesGiveTheirFlights) {
     }
 }
 
-TEST(FrontendMenusHeadless, CombatPracticeStartsHighAndGearUp) {
+TEST_P(FrontendMenusHeadless, CombatPracticeStartsHighAndGearUp) {
     const RunResult r = run("COMBAT PRACTICE PILOT", "", -1, 1);
     EXPECT_NEAR(r.value("altitude"), 16000, 200);
     EXPECT_EQ(r.value("gear"), 1);
@@ -62,7 +70,7 @@ TEST(FrontendMenusHeadless, CombatPracticeStartsHighAndGearUp) {
 }
 
 // Cursor moves of the first menu from COMBAT (3), without a prelude.
-TEST(FrontendMenusHeadless, FirstMenuWrapsLeftAndRightButNotUpAndDown) {
+TEST_P(FrontendMenusHeadless, FirstMenuWrapsLeftAndRightButNotUpAndDown) {
     struct Case {
         const char* keys;  // key names pressed one after another
         long long type;
@@ -98,7 +106,7 @@ TEST(FrontendMenusHeadless, FirstMenuWrapsLeftAndRightButNotUpAndDown) {
     }
 }
 
-TEST(FrontendMenusHeadless, F1InTheFirstMenuTurnsTheMountainsOff) {
+TEST_P(FrontendMenusHeadless, F1InTheFirstMenuTurnsTheMountainsOff) {
     const RunResult first = run("", "t100 F1 down\nt140 F1 up\nt300 Enter tap\nt600 Left tap\nt900 Enter tap\n", -1, 2);
     EXPECT_EQ(first.value("mountains_off"), 255);
     EXPECT_EQ(first.value("passes"), 2);
@@ -107,7 +115,7 @@ TEST(FrontendMenusHeadless, F1InTheFirstMenuTurnsTheMountainsOff) {
     EXPECT_EQ(second.value("skill_level"), 1);
 }
 
-TEST(FrontendMenusHeadless, CtrlQInAMenuQuits) {
+TEST_P(FrontendMenusHeadless, CtrlQInAMenuQuits) {
     for (const char* keys : {"t200 Ctrl down\nt200 Q down\n", "t100 Enter tap\nt400 Ctrl down\nt400 Q down\n"}) {
         const RunResult r = run("", keys, 60000);
         EXPECT_LT(r.value("sim_ms"), 60000) << keys;
@@ -115,7 +123,7 @@ TEST(FrontendMenusHeadless, CtrlQInAMenuQuits) {
     }
 }
 
-TEST(FrontendMenusHeadless, MissionListChoosesTheHighlightedRow) {
+TEST_P(FrontendMenusHeadless, MissionListChoosesTheHighlightedRow) {
     const RunResult r = run("MISSION PILOT 3", "", -1, 2);
     EXPECT_EQ(r.value("in_menus"), 0);
     EXPECT_EQ(r.value("simulation_type"), 0);
@@ -128,6 +136,10 @@ TEST(FrontendMenusHeadless, MissionListChoosesTheHighlightedRow) {
     EXPECT_EQ(up.value("passes"), 0);
 }
 
+INSTANTIATE_TEST_SUITE_P(BothBuilds, FrontendMenusHeadless,
+                         ::testing::Values(vrk_test::Program::cga, vrk_test::Program::herc),
+                         [](const auto& info) { return info.param == vrk_test::Program::herc ? "herc" : "cga"; });
+
 }  // namespace
 
 namespace {
@@ -135,7 +147,7 @@ namespace {
 // The keyboard repeats a held key half a second after the press: Enter held
 // through the first menu's choice ends the second menu (which cleared it) at
 // the first repeat; a shorter hold leaves the second menu waiting.
-TEST(FrontendMenusHeadless, EnterHeldThroughTheFirstMenuEndsTheSecondAtTheRepeat) {
+TEST_P(FrontendMenusHeadless, EnterHeldThroughTheFirstMenuEndsTheSecondAtTheRepeat) {
     const struct {
         long long hold_ms;
         long long in_menus;

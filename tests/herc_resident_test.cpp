@@ -279,6 +279,7 @@ TEST(ResidentGame, PowerOnRunsTheResidentProgramsThenTheGame) {
     for (int y = 0; y < 348; ++y)
         for (int x = 0; x < 720; ++x) {
             if (y >= 36 && y <= 93 && x >= 224 && x < 504) continue;  // the title box
+            if (y >= 188 && y < 188 + 41 && x >= 13 * 8 && x < 33 * 8) continue;  // COMBAT's highlight
             const bool lit = (resident_menu_picture[0x2000 * (y & 3) + 90 * (y >> 2) + x / 8] >> (7 - x % 8)) & 1;
             differ += lit != (img.at(x, y) != dark);
         }

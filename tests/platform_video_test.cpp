@@ -188,7 +188,8 @@ TEST(PlatformVideo, BiosFontHasEveryPrintableGlyph) {
             g.push_back(v);
             bits += __builtin_popcount(v);
         }
-        if (c > 32 && c < 127) {
+        // The printable characters and the four arrows 18h-1Bh have glyphs.
+        if ((c > 32 && c < 127) || (c >= 0x18 && c <= 0x1B)) {
             EXPECT_GT(bits, 2) << c;
             EXPECT_TRUE(seen.insert(g).second) << "glyph " << c << " repeats another";
         } else {

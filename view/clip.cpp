@@ -6,6 +6,7 @@
 
 #include "core/game_state.h"
 #include "view/transform.h"
+#include "view/view_geometry.h"
 
 namespace {
 
@@ -27,14 +28,15 @@ ViewPoint cut_y(const ViewPoint& a, const ViewPoint& b, int by) {
     return ViewPoint{static_cast<std::int16_t>(a.x + q), static_cast<std::int16_t>(by)};
 }
 
-bool in_left(const ViewPoint& p) { return p.x >= -160; }
-bool in_right(const ViewPoint& p) { return p.x <= 159; }
-bool in_top(const ViewPoint& p) { return p.y >= -50; }
-bool in_bottom(const ViewPoint& p) { return p.y <= 59; }
-ViewPoint cut_left(const ViewPoint& a, const ViewPoint& b) { return cut_x(a, b, -160); }
-ViewPoint cut_right(const ViewPoint& a, const ViewPoint& b) { return cut_x(a, b, 159); }
-ViewPoint cut_top(const ViewPoint& a, const ViewPoint& b) { return cut_y(a, b, -50); }
-ViewPoint cut_bottom(const ViewPoint& a, const ViewPoint& b) { return cut_y(a, b, 59); }
+using namespace view_geometry;
+bool in_left(const ViewPoint& p) { return p.x >= kClipLeft; }
+bool in_right(const ViewPoint& p) { return p.x <= kClipRight; }
+bool in_top(const ViewPoint& p) { return p.y >= kClipTop; }
+bool in_bottom(const ViewPoint& p) { return p.y <= kClipBottom; }
+ViewPoint cut_left(const ViewPoint& a, const ViewPoint& b) { return cut_x(a, b, kClipLeft); }
+ViewPoint cut_right(const ViewPoint& a, const ViewPoint& b) { return cut_x(a, b, kClipRight); }
+ViewPoint cut_top(const ViewPoint& a, const ViewPoint& b) { return cut_y(a, b, kClipTop); }
+ViewPoint cut_bottom(const ViewPoint& a, const ViewPoint& b) { return cut_y(a, b, kClipBottom); }
 
 void clip_one(const ViewPoint* src, ViewPoint* dst, InFn in, CutFn cut) {
     auto& v = gs.view;

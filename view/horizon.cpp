@@ -8,13 +8,18 @@
 #include "display/display.h"
 #include "view/render_area.h"
 #include "view/span_lists.h"
+#include "view/view_geometry.h"
 #include "view/view_inputs.h"
 
 namespace {
 
-constexpr std::uint16_t kGround = 0xAAAA;
-constexpr std::uint16_t kSky = 0x5555;
+constexpr std::uint16_t kGround = kHorizon.ground;
+constexpr std::uint16_t kSky = kHorizon.sky;
 constexpr std::int64_t kOne = 65536;
+constexpr int kCentreLine = view_geometry::kCentreY;
+// The CGA build fills the view directly from 10000 up; the Hercules build
+// puts everything through the span lists at every altitude.
+constexpr bool kDirectAbove10000 = kCgaBuild;
 
 std::uint16_t left_word(int bank) {
     const auto& v = gs.view;
@@ -33,10 +38,20 @@ std::uint16_t crossing_word(int bank, std::uint16_t c) {
 
 // A uniform view: the direct fill at 10000 and above, else the sentinel.
 void uniform(std::uint8_t pattern_byte) {
-    if (jet().altitude >= 10000)
+    if (kDirectAbove10000 && jet().altitude >= 10000)
         view_buffer_fill(pattern_byte & 3);
     else
         span_sentinel_set(static_cast<std::uint16_t>(pattern_byte * 0x0101));
+}
+
+// Hercules uniform ground: the even lines end at the first sentinel, the odd
+// lines at the second, each with its own cloud pattern, until the output
+// puts every head back on the first.
+void uniform_ground_hercules() {
+    const auto& v = gs.view;
+    span_sentinel_set(static_cast<std::uint16_t>(kGround | v.cloud_pattern[0]));
+    span_sentinel2_set(static_cast<std::uint16_t>(kGround | v.cloud_pattern[1]));
+    for (int l = 1; l < kViewLines; l += 2) span_head_set(l, kSpanSentinel2);
 }
 
 std::int64_t tan_raw(std::uint16_t a) { return static_cast<std::int64_t>(fx_tan(a) & 0x7FFFFFFF); }
@@ -98,7 +113,7 @@ void horizon_build() {
 
     // A flash frame, or inside the cloud: all white.
     auto white = [&] {
-        if (alt >= 10000)
+        if (kDirectAbove10000 && alt >= 10000)
             view_buffer_fill(3);
         else
             span_sentinel_set(0xFFFF);
@@ -112,16 +127,18 @@ void horizon_build() {
         white();
         return;
     }
-    const std::uint16_t cloud = alt >= 11000 ? 0x5555 : 0;
-    v.cloud_pattern[0] = v.cloud_pattern[1] = cloud;
+    const bool deck = alt >= 11000;
+    v.cloud_pattern[0] = deck ? kHorizon.cloud_even : 0;
+    v.cloud_pattern[1] = deck ? kHorizon.cloud_odd : 0;
 
     const int p = j.pitch;
     if (p >= 0x8C) {
-        uniform(static_cast<std::uint8_t>(0xAA | (cloud & 0xFF)));
+        if constexpr (kHerculesBuild) uniform_ground_hercules();
+        else uniform(static_cast<std::uint8_t>(0xAA | (v.cloud_pattern[0] & 0xFF)));
         return;
     }
     if (p <= -0x8C) {
-        uniform(0x55);
+        uniform(static_cast<std::uint8_t>(kSky));
         return;
     }
 
@@ -135,13 +152,13 @@ void horizon_build() {
     else
         D = T / sm_fraction(c);
     const bool inverted = jet_inverted() == 0xFF;
-    v.inverted_word = inverted ? 0xFFFF : 0;
+    v.inverted_word = inverted ? kHorizon.swap : 0;
     const bool down = p >= 0;
-    const std::int64_t h0 = (down != inverted) ? 50 - D : 50 + D;
+    const std::int64_t h0 = (down != inverted) ? kCentreLine - D : kCentreLine + D;
 
     // Slope |tan(roll)|, and which side the ground lies on.
     const bool swapped = sm_negative(fx_tan(roll));
-    v.horizon_swap = swapped ? 0xFFFF : 0;
+    v.horizon_swap = swapped ? kHorizon.swap : 0;
     const std::int64_t s = swapped ? tan_raw(static_cast<std::uint16_t>(0x4000 - (roll & 0x3FFF))) : tan_raw(roll);
     const std::int64_t E = (32 * s + 128 * s) >> 16;
     std::int64_t y0 = h0 - E;
@@ -181,13 +198,13 @@ void horizon_build() {
         }
         return static_cast<std::uint16_t>(x >> 16);
     };
-    const int k0 = static_cast<int>(pairs_above > 54 ? 54 : pairs_above);
+    const int k0 = static_cast<int>(pairs_above > kBankLines - 1 ? kBankLines - 1 : pairs_above);
     for (int k = k0; k < kBankLines; ++k) {
         v.horizon_rows[0][k] = step();
         v.horizon_rows[1][k] = step();
     }
 
-    if (alt >= 10000) {
+    if (kDirectAbove10000 && alt >= 10000) {
         horizon_fill_direct(0);
         horizon_fill_direct(1);
     } else {

@@ -186,9 +186,13 @@ void mountain_face_c() { face(0, 1, 3, 0xAAAA); }
 void mountains_render() {
     auto& v = gs.view;
     v.faces_drawn = 0;
-    if (jet().altitude >= 10000) return;
+    const bool high = jet().altitude >= 10000;
+    // The CGA build leaves the whole step out up there (the horizon filled
+    // the view directly); the Hercules build's spans carry the horizon, so
+    // they are output at every altitude and the mountains keep following.
+    if (kCgaBuild && high) return;
     mountains_follow_grid();
-    if ((explosion_countdown() & 1) == 0 && mountains_off() != 0xFF) {
+    if (!high && (explosion_countdown() & 1) == 0 && mountains_off() != 0xFF) {
         mountains_order();
         polygon_tag_set(0);
         for (int i = 0; i < 2; ++i) mountain_draw(v.mountain_draw_order[i] & 1);

@@ -24,6 +24,9 @@ inline constexpr std::uint16_t kEdgeCrossing = 0, kEdgePolygonTag = 2, kEdgeDone
 // Further span rasteriser state after the sentinel.
 inline constexpr std::uint16_t kSpanPattern = va::kSpanState + 0;
 inline constexpr std::uint16_t kPolygonTag = va::kSpanState + 2;
+// Hercules build: the second sentinel node {none, 39}, where the odd lines
+// of a uniform ground end (its own cloud pattern).
+inline constexpr std::uint16_t kSpanSentinel2 = va::kSpanState + 8;
 
 inline std::uint16_t node_next(std::uint16_t n) { return va_read16(static_cast<std::uint16_t>(n + kNodeNext)); }
 inline std::uint8_t node_column(std::uint16_t n) { return va_read8(static_cast<std::uint16_t>(n + kNodeColumn)); }
@@ -64,5 +67,9 @@ inline void polygon_tag_set(std::uint16_t t) { va_write16(kPolygonTag, t); }
 inline void span_sentinel_set(std::uint16_t w) {
     va_write16(static_cast<std::uint16_t>(va::kSpanSentinel + kNodeRun), w);
     va_write16(static_cast<std::uint16_t>(va::kSpanSentinel + kNodeEdge), w);
+}
+inline void span_sentinel2_set(std::uint16_t w) {
+    va_write16(static_cast<std::uint16_t>(kSpanSentinel2 + kNodeRun), w);
+    va_write16(static_cast<std::uint16_t>(kSpanSentinel2 + kNodeEdge), w);
 }
 

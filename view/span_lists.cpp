@@ -3,6 +3,7 @@
 #include "view/span_lists.h"
 
 #include "core/game_state.h"
+#include "view/view_geometry.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ void span_state_empty() {
 
 void span_state_reset() {
     node_set(va::kSpanSentinel, kSpanNone, 39, 0x5555, 0x5555);
+    if constexpr (kHerculesBuild) node_set(kSpanSentinel2, kSpanNone, 39, 0x5555, 0x5555);
     for (int l = 0; l < kViewLines; ++l) span_head_set(l, va::kSpanSentinel);
     span_pattern_set(0);
     polygon_tag_set(0);
@@ -32,7 +34,10 @@ void span_state_reset() {
 }
 
 void span_state_check() {
-    if (node_column(va::kSpanSentinel) != 39 || node_next(va::kSpanSentinel) != kSpanNone) span_state_reset();
+    bool ok = node_column(va::kSpanSentinel) == 39 && node_next(va::kSpanSentinel) == kSpanNone;
+    if constexpr (kHerculesBuild)
+        ok = ok && node_column(kSpanSentinel2) == 39 && node_next(kSpanSentinel2) == kSpanNone;
+    if (!ok) span_state_reset();
 }
 
 int span_nodes_free() { return span_nodes_free_at(pool_free()); }
@@ -143,8 +148,13 @@ void polygon_outline() {
     const auto& v = gs.view;
     const int n = v.clip_count;
     if (n < 2 || n > 30) return;
-    auto X = [&](int i) { return v.clip_list_a[i].x + 160; };
-    auto Y = [&](int i) { return v.clip_list_a[i].y + 50; };
+    auto X = [&](int i) { return v.clip_list_a[i].x + view_geometry::kCentreX; };
+    // The Hercules top clip limit lets two lines above the view through;
+    // they are folded onto line 0.
+    auto Y = [&](int i) {
+        const int y = v.clip_list_a[i].y + view_geometry::kCentreY;
+        return kHerculesBuild && y < 0 ? 0 : y;
+    };
     for (int i = 1; i < n; ++i) edge_walk(X(i - 1), Y(i - 1), X(i), Y(i));
     edge_walk(X(n - 1), Y(n - 1), X(0), Y(0));
 }

@@ -33,5 +33,6 @@ SpanPosition span_position_find(std::uint8_t column, std::uint16_t start, std::u
 void span_insert(int line, int x);
 void edge_walk(int x1, int y1, int x2, int y2);
 void polygon_outline();
-// Writes the 55 lines of one bank (0 even, 1 odd) and resets their heads.
+// Writes the lines of one bank (0 even, 1 odd; 55 lines, Hercules 95) and
+// resets their heads to the first sentinel.
 void span_lines_build(int bank);

@@ -2,6 +2,7 @@
 #include "view/sprites.h"
 
 #include "core/game_state.h"
+#include "view/view_geometry.h"
 #include "view/view_inputs.h"
 
 namespace {
@@ -33,8 +34,9 @@ int group_of(int type) { return sprite_sets_by_type[((type * 2) & 0x1E) >> 1]; }
 void queue(int entry, int level) {
     auto& v = gs.view;
     auto& L = v.lock_view_state;
-    if (L.object_view_y < 10 || L.object_view_y > 109) return;
-    if (L.object_view_x < -140 || L.object_view_x > 459) return;
+    using namespace view_geometry;
+    if (L.object_view_y < kSpriteMinY || L.object_view_y > kSpriteMaxY) return;
+    if (L.object_view_x < kSpriteMinX || L.object_view_x > kSpriteMaxX) return;
     DisplayList& d = v.display_list;
     if (d.free >= kDisplayNodes) return;  // pool full: the sprite is dropped
     const FarRef shape = sprite_shape(entry, level);

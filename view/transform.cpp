@@ -6,6 +6,7 @@
 
 #include "core/game_state.h"
 #include "view/sprites.h"
+#include "view/view_geometry.h"
 #include "view/view_inputs.h"
 
 namespace {
@@ -116,8 +117,8 @@ bool project(bool to_table) {
     }
     L.vertex_screen_y = static_cast<std::int16_t>(y);
     L.vertex_screen_x = static_cast<std::int16_t>(x);
-    L.object_view_y = static_cast<std::int16_t>(y + 50);
-    L.object_view_x = static_cast<std::int16_t>(x + 160);
+    L.object_view_y = static_cast<std::int16_t>(y + view_geometry::kCentreY);
+    L.object_view_x = static_cast<std::int16_t>(x + view_geometry::kCentreX);
     return true;
 }
 

@@ -5,11 +5,14 @@
 
 #include <cstdint>
 
+#include "core/build.h"
 #include "view/view_types.h"
 
 inline constexpr int kViewObjects = 50;        // world records 0..49 are transformed
 inline constexpr int kDisplayNodes = 40;       // display list pool
 inline constexpr std::uint16_t kOutOfRange = 0x7530;  // sign-word / screen marker
+// Line pairs of the view: one horizon crossing per pair and bank.
+inline constexpr int kHorizonPairs = kHerculesBuild ? 95 : 55;
 
 // One entry of camera_table: depth, horizontal, vertical as magnitude/sign.
 struct CameraVector {
@@ -92,7 +95,7 @@ struct ViewData {
     DisplayList display_list;
 
     // horizon
-    std::uint16_t horizon_rows[2][55];  // even lines, odd lines
+    std::uint16_t horizon_rows[2][kHorizonPairs];  // even lines, odd lines
     std::uint16_t cloud_pattern[2];
     std::uint16_t horizon_swap;
     std::uint16_t inverted_word;

@@ -48,13 +48,7 @@ std::shared_ptr<TempDir> make_temp_dir() {
     return t;
 }
 
-std::string default_exe() {
-#ifdef VRK_CGA_EXE
-    return VRK_CGA_EXE;
-#else
-    return "vrk-cga";
-#endif
-}
+std::string default_exe() { return program_exe(Program::cga); }
 
 // While it lives, processes spawned get a file size limit (a write past it
 // fails as on a full disk instead of raising SIGXFSZ); restored after.
@@ -125,6 +119,21 @@ void parse_report(const std::string& text, std::map<std::string, long long>& num
 
 }  // namespace
 
+std::string program_exe(Program p) {
+    if (p == Program::herc) {
+#ifdef VRK_HERC_EXE
+        return VRK_HERC_EXE;
+#else
+        return "vrk-herc";
+#endif
+    }
+#ifdef VRK_CGA_EXE
+    return VRK_CGA_EXE;
+#else
+    return "vrk-cga";
+#endif
+}
+
 long long RunResult::value(const std::string& name, long long missing) const {
     auto it = report.find(name);
     return it == report.end() ? missing : it->second;
@@ -189,7 +198,7 @@ RunResult run_headless(const RunOptions& o) {
     args.insert(args.end(), o.extra_args.begin(), o.extra_args.end());
 
     std::string out = r.dir + "/stdout.txt", err = r.dir + "/stderr.txt";
-    r.exit_status = spawn_and_wait(o.exe.empty() ? default_exe() : o.exe, args, out, err, o.file_size_limit);
+    r.exit_status = spawn_and_wait(o.exe.empty() ? program_exe(o.program) : o.exe, args, out, err, o.file_size_limit);
     r.stdout_text = read_text(out);
     r.stderr_text = read_text(err);
     if (o.report) parse_report(read_text(report_path), r.report, r.report_words);

@@ -28,7 +28,7 @@
 // RunOptions::speed_max = false for the original pacing (still never sleeps).
 //
 // The program starts in the start menus. Unless RunOptions::menu is empty, a
-// run of vrk-cga (exe left empty; also through its start-up programs with
+// run of vrk-cga or vrk-herc (exe left empty; also through its start-up programs with
 // --run, which reach the menus within the prelude's first events) gets a
 // menu prelude: key events at the first simulated milliseconds, added after
 // the script's own lines (its line numbers stay), that choose the kind of
@@ -41,8 +41,8 @@
 // longer mission form); a bad menu text fails the run (exit_status -1, the
 // reason in stderr_text).
 //
-// VRK_CGA_EXE (the vrk-cga executable) and VRK_SOURCE_DIR (the source tree)
-// are defined for every test by the build.
+// VRK_CGA_EXE and VRK_HERC_EXE (the two executables) and VRK_SOURCE_DIR (the
+// source tree) are defined for every test by the build.
 #pragma once
 
 #include <cstdint>
@@ -60,15 +60,24 @@ namespace vrk_test {
 // nozzles to 90 at pass 15, the throttle up to 0xF8 from pass 18 to 82.
 inline const std::string kLiftOffKeys = "p15 3 down\np17 3 up\np18 P down\np82 P up\n";
 
+// The two host programs: vrk-cga (the CGA build) and vrk-herc (the
+// Hercules build). Both have the same options, menus and menu keys, so the
+// prelude below serves both.
+enum class Program { cga, herc };
+inline const char* program_name(Program p) { return p == Program::herc ? "vrk-herc" : "vrk-cga"; }
+// The executable of a program (VRK_CGA_EXE, VRK_HERC_EXE).
+std::string program_exe(Program p);
+
 struct RunOptions {
-    std::string exe;   // empty: VRK_CGA_EXE
+    Program program = Program::cga;  // which host program runs, when exe is empty
+    std::string exe;   // empty: the executable of `program`
     std::string keys;  // key script text; empty: no --keys
     long long stop_pass = -1;  // --stop-pass when >= 0
     long long stop_ms = -1;    // --stop-ms when >= 0
     bool speed_max = true;     // --speed max
     bool report = true;        // --report (parsed into RunResult::report)
     bool shot = false;         // --shot at the stop
-    bool shot_native = false;  // with shot: --shot-native (raw 320x200)
+    bool shot_native = false;  // with shot: --shot-native (raw 320x200, Hercules 720x348)
     std::vector<std::pair<long long, std::string>> shots_at;  // --shot-at N:name (name inside the run folder)
     bool dump = false;         // --dump
     bool sound_log = false;    // --sound-log

@@ -1,0 +1,18 @@
+// A monochrome monitor's look: the adapter's grey levels shown in one
+// phosphor colour on black.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace host {
+
+// Green phosphor of the monochrome monitors the Hercules card drove.
+inline constexpr std::uint32_t kGreenPhosphor = 0x33FF66;
+
+// Each 0xRRGGBB pixel becomes the phosphor colour at the pixel's brightness
+// (its brightest channel): white gives the colour itself, black stays black.
+// A colour of 0 leaves the pixels as they are (a colour monitor).
+void phosphor_apply(std::vector<std::uint32_t>& rgb, std::uint32_t colour);
+
+}  // namespace host

@@ -1,0 +1,221 @@
+// Saved games and demos of the Hercules build through vrk-herc: a game saved
+// in flight and loaded back exactly (the back-end's block with it), and a
+// demo recorded and played back to the same flight. The images are read
+// with this build's layout.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstring>
+#include <string>
+
+#include "core/game_state.h"
+#include "support/test_support.h"
+
+namespace {
+
+using vrk_test::RunOptions;
+using vrk_test::RunResult;
+
+std::string builtin_list(const char* name) {
+    std::string s;
+    for (int i = 0; i < 5; ++i) s += std::string(name) + '\0';
+    return s;
+}
+
+void put_file(const std::string& dir, const std::string& name, const std::string& bytes) {
+    vrk_test::write_text(dir + "/" + name, bytes);
+}
+
+std::string as_string(const std::vector<std::uint8_t>& v) { return std::string(v.begin(), v.end()); }
+std::string at(long long ms, const std::string& event) { return "t" + std::to_string(ms) + " " + event + "\n"; }
+
+RunResult run(RunOptions o) {
+    o.program = vrk_test::Program::herc;
+    RunResult r = vrk_test::run_headless(o);
+    EXPECT_EQ(r.exit_status, 0) << r.stderr_text;
+    return r;
+}
+
+long long ms_at_pass(long long n, const std::string& menu = "COMBAT PILOT") {
+    RunOptions o;
+    o.menu = menu;
+    o.stop_pass = n;
+    return run(o).value("sim_ms");
+}
+
+template <typename T>
+T block_of(const std::vector<std::uint8_t>& image, std::size_t offset) {
+    T v{};
+    EXPECT_GE(image.size(), offset + sizeof v);
+    if (image.size() >= offset + sizeof v) std::memcpy(&v, image.data() + offset, sizeof v);
+    return v;
+}
+
+void expect_same(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b, std::size_t off,
+                 std::size_t size) {
+    ASSERT_GE(a.size(), off + size);
+    ASSERT_GE(b.size(), off + size);
+    EXPECT_EQ(std::memcmp(a.data() + off, b.data() + off, size), 0) << off;
+}
+
+// Ctrl+S at pass 5; in the save screen: Enter on slot 1, Enter in the editor.
+std::string save_keys(long long t5) {
+    return "p5 Ctrl down\np5 S down\n" + at(t5 + 300, "S up") + at(t5 + 300, "Ctrl up") +
+           at(t5 + 500, "Enter tap") + at(t5 + 900, "Enter tap");
+}
+
+TEST(HercSlotsHeadless, SavedGameLoadsBackExactly) {
+    const long long t5 = ms_at_pass(5);
+    RunOptions s;
+    s.prepare = [](const std::string& d) { put_file(d, "SAVELIST.DAT", builtin_list("GAME    .DAT")); };
+    s.keys = save_keys(t5);
+    s.stop_pass = 6;
+    s.dump = true;
+    const RunResult saved = run(s);
+    const std::vector<std::uint8_t> image = vrk_test::read_file_bytes(saved.game_dir + "/GAME.DAT");
+    ASSERT_EQ(image.size(), 65535u);
+    // The image is this build's data area: the back-end's block lies inside
+    // it, with the page on display and the row tables.
+    static_assert(offsetof(GameState, display) + sizeof(DisplayData) <= 65535);
+    const auto page = block_of<std::uint16_t>(image, offsetof(GameState, display.front_page));
+    EXPECT_TRUE(page == 0xB000 || page == 0xB800) << page;
+    EXPECT_EQ(block_of<std::uint16_t>(image, offsetof(GameState, display.row_offsets) + 2 * 5), 0x2000 + 90);
+    EXPECT_EQ(block_of<std::uint16_t>(image, offsetof(GameState, core.frame_counter)), 5);
+
+    // Another flight with the throttle up, loaded from slot 3 (the same
+    // file) at pass 30 and stopped one pass later.
+    const long long t30 = ms_at_pass(30);
+    RunOptions l;
+    l.prepare = [&](const std::string& d) {
+        put_file(d, "SAVELIST.DAT", builtin_list("GAME    .DAT"));
+        put_file(d, "GAME.DAT", as_string(image));
+    };
+    l.keys = "p2 P down\np20 P up\np30 Ctrl down\np30 L down\n" + at(t30 + 300, "L up") + at(t30 + 300, "Ctrl up") +
+             at(t30 + 500, "Slash tap") + at(t30 + 800, "Slash tap") + at(t30 + 1100, "Enter tap");
+    l.stop_pass = 31;
+    l.dump = true;
+    const RunResult r = run(l);
+    const std::vector<std::uint8_t> after = vrk_test::read_file_bytes(r.dump_path);
+    const std::vector<std::uint8_t> before = vrk_test::read_file_bytes(saved.dump_path);
+    // One pass after the load is one pass after the save.
+    expect_same(after, before, offsetof(GameState, flight), sizeof(FlightData));
+    expect_same(after, before, offsetof(GameState, world), sizeof(WorldData));
+    expect_same(after, before, offsetof(GameState, frontend.aces_table), sizeof(AcesTable));
+    expect_same(after, before, offsetof(GameState, display.row_offsets), sizeof(DisplayData::row_offsets));
+    expect_same(after, before, offsetof(GameState, display.rows_swapped), sizeof(std::uint16_t));
+    expect_same(after, before, offsetof(GameState, display.shake_phase), sizeof(std::uint16_t));
+    EXPECT_EQ(block_of<std::uint16_t>(after, offsetof(GameState, core.frame_counter)),
+              block_of<std::uint16_t>(before, offsetof(GameState, core.frame_counter)));
+    EXPECT_EQ(block_of<std::uint16_t>(after, offsetof(GameState, core.random_seed)),
+              block_of<std::uint16_t>(before, offsetof(GameState, core.random_seed)));
+    EXPECT_EQ(r.value("end_reason"), 0);
+}
+
+// Saved games that this build did not write (random bytes, a CGA build's
+// file, a short file) are loaded and flown on: whatever they hold, the
+// program neither crashes nor writes outside its memory.
+TEST(HercSlotsHeadless, ForeignOrDamagedSavedGamesAreFlownOn) {
+    const long long t10 = ms_at_pass(10);
+    std::string noise(65535, '\0');
+    std::uint32_t seed = 99;
+    for (char& c : noise) {
+        seed = seed * 1103515245u + 12345u;
+        c = static_cast<char>(seed >> 16);
+    }
+    std::string cga_like(65535, '\0');
+    for (std::size_t i = 0; i < cga_like.size(); ++i) cga_like[i] = static_cast<char>(i * 7 + (i >> 9));
+    for (const std::string* image : {&noise, &cga_like}) {
+        for (std::size_t length : {image->size(), std::size_t{1000}}) {
+            RunOptions l;
+            const std::string bytes = image->substr(0, length);
+            l.prepare = [&](const std::string& d) {
+                put_file(d, "SAVELIST.DAT", builtin_list("GAME    .DAT"));
+                put_file(d, "GAME.DAT", bytes);
+            };
+            l.keys = "p10 Ctrl down\np10 L down\n" + at(t10 + 300, "L up") + at(t10 + 300, "Ctrl up") +
+                     at(t10 + 600, "Enter tap");
+            l.stop_ms = t10 + 20000;
+            const RunResult r = run(l);
+            EXPECT_EQ(r.exit_status, 0) << length;
+        }
+    }
+}
+
+// In forward flight with the gear down the view shakes: every second frame
+// the row tables are exchanged. Ejecting puts them back before the debrief.
+TEST(HercSlotsHeadless, TheEndOfAFlightPutsTheShakenRowsBack) {
+    const std::string forward = vrk_test::kLiftOffKeys +
+                                "p200 Quote down\np220 Quote up\np260 5 tap\np262 Slash down\np276 Slash up\n";
+    const std::size_t swapped = offsetof(GameState, display.rows_swapped);
+    const std::size_t rows = offsetof(GameState, display.row_offsets);
+    // Frames 300 and 301: the second, the last of the ejected flight, is a
+    // shaken one.
+    for (long long pass : {300LL, 301LL}) {
+        RunOptions o;
+        o.keys = forward;
+        o.stop_pass = pass;
+        o.dump = true;
+        const RunResult r = run(o);
+        EXPECT_NE(r.value("shake_request"), 0);
+        EXPECT_EQ(block_of<std::uint16_t>(vrk_test::read_file_bytes(r.dump_path), swapped), pass == 301 ? 1 : 0);
+    }
+
+    const long long t301 = ms_at_pass(301);
+    RunOptions o;
+    o.keys = forward + "p300 Esc tap\n";
+    o.stop_ms = t301 + 3000;
+    o.dump = true;
+    const RunResult r = run(o);
+    EXPECT_EQ(r.value("end_reason"), 9);
+    EXPECT_EQ(r.value("in_menus"), 1);
+    EXPECT_EQ(r.value("shake_request"), 0);
+    const std::vector<std::uint8_t> d = vrk_test::read_file_bytes(r.dump_path);
+    EXPECT_EQ(block_of<std::uint16_t>(d, swapped), 0);
+    for (int y = 0; y < 190; ++y)
+        ASSERT_EQ(block_of<std::uint16_t>(d, rows + 2 * y), 0x2000 * (y & 3) + 90 * (y >> 2)) << y;
+}
+
+const char kFlightKeys[] = "p2 P down\np6 Z down\np9 Z up\np10 Slash down\np14 Slash up\np18 L tap\np20 P up\n";
+
+TEST(HercSlotsHeadless, DemoRecordedThenPlayedBackGivesTheSameFlight) {
+    const long long t26 = ms_at_pass(26, "PRODUCE DEMO PILOT");
+    RunOptions rec;
+    rec.menu = "PRODUCE DEMO PILOT";
+    rec.prepare = [](const std::string& d) { put_file(d, "DEMOLIST.DAT", builtin_list("DEMO    .DAT")); };
+    rec.keys = std::string(kFlightKeys) + "p25 Esc down\np26 Esc up\n" + at(t26 + 500, "Enter tap") +
+               at(t26 + 900, "Enter tap");
+    rec.stop_ms = t26 + 2000;
+    const RunResult saved = run(rec);
+    EXPECT_EQ(saved.value("end_reason"), 9);
+    const std::vector<std::uint8_t> demo = vrk_test::read_file_bytes(saved.game_dir + "/DEMO.DAT");
+    ASSERT_EQ(demo.size(), 3000u);
+    EXPECT_EQ(demo[2], 24);  // P first
+
+    RunOptions rec22 = rec;
+    rec22.keys = kFlightKeys;
+    rec22.stop_ms = -1;
+    rec22.stop_pass = 22;
+    rec22.dump = true;
+    const RunResult a = run(rec22);
+    RunOptions play;
+    play.menu = "SHOW DEMO PILOT";
+    play.prepare = [&](const std::string& d) {
+        put_file(d, "DEMOLIST.DAT", builtin_list("DEMO    .DAT"));
+        put_file(d, "DEMO.DAT", as_string(demo));
+    };
+    play.keys = at(vrk_test::kMenuPreludeEndMs + 200, "Enter down") + at(vrk_test::kMenuPreludeEndMs + 240, "Enter up");
+    play.stop_pass = 22;
+    play.dump = true;
+    const RunResult b = run(play);
+    EXPECT_EQ(b.value("passes"), 22);
+    const std::vector<std::uint8_t> da = vrk_test::read_file_bytes(a.dump_path);
+    const std::vector<std::uint8_t> db = vrk_test::read_file_bytes(b.dump_path);
+    expect_same(da, db, offsetof(GameState, flight), sizeof(FlightData));
+    expect_same(da, db, offsetof(GameState, world), sizeof(WorldData));
+    EXPECT_EQ(block_of<std::uint16_t>(da, offsetof(GameState, core.random_seed)),
+              block_of<std::uint16_t>(db, offsetof(GameState, core.random_seed)));
+    EXPECT_EQ(block_of<std::uint8_t>(db, offsetof(GameState, frontend.demo_playing)), 0xFF);
+    EXPECT_EQ(block_of<std::uint8_t>(da, offsetof(GameState, frontend.demo_recording)), 0xFF);
+}
+
+}  // namespace
