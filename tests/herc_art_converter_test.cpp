@@ -41,7 +41,7 @@ TEST(HercArtConverter, StopsOnPiecesThatDoNotFit) {
         {"set missing", "sprites", "sprites/sets.txt", "\n9 blank\n", "\n", "all 60 sets"},
         {"bad zoom scale", "sprites", "sprites/sets.txt", "incoming_missile.txt 1.9", "incoming_missile.txt -1.9",
          "not a scale factor"},
-        {"text too large", "pictures", "herc/mission_select.draw", "textc 360 4 1 2 2", "textc 360 4 1 2 200", "scales are 1..16"},
+        {"text too large", "pictures", "herc/mission_select.draw", "bigc 360 4 1 2 2", "bigc 360 4 1 2 200", "scales are 1..16"},
     };
     for (const BadCase& c : cases) {
         SCOPED_TRACE(c.what);

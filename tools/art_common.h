@@ -219,28 +219,26 @@ struct ScriptArgs {
     }
 };
 
-// Writes a C++ array definition.
-inline void emit_array(std::ostream& os, const std::string& decl, const std::vector<std::uint8_t>& bytes) {
+// Writes a C++ array definition, `per_line` values a line in `format`.
+template <class T>
+void emit_table(std::ostream& os, const std::string& decl, const std::vector<T>& values, std::size_t per_line,
+                const char* format) {
     os << decl << " = {";
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (i % 20 == 0) os << "\n   ";
-        char buf[8];
-        std::snprintf(buf, sizeof buf, " 0x%02X,", bytes[i]);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (i % per_line == 0) os << "\n   ";
+        char buf[16];
+        std::snprintf(buf, sizeof buf, format, unsigned(values[i]));
         os << buf;
     }
     os << "\n};\n\n";
 }
 
-// Writes a C++ array definition of 16-bit words.
+inline void emit_array(std::ostream& os, const std::string& decl, const std::vector<std::uint8_t>& bytes) {
+    emit_table(os, decl, bytes, 20, " 0x%02X,");
+}
+
 inline void emit_u16_array(std::ostream& os, const std::string& decl, const std::vector<std::uint16_t>& words) {
-    os << decl << " = {";
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        if (i % 12 == 0) os << "\n   ";
-        char buf[12];
-        std::snprintf(buf, sizeof buf, " 0x%04X,", words[i]);
-        os << buf;
-    }
-    os << "\n};\n\n";
+    emit_table(os, decl, words, 12, " 0x%04X,");
 }
 
 }  // namespace art

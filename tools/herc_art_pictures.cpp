@@ -1,6 +1,6 @@
 // The mission-select picture of the Hercules build, drawn from
-// data/art/herc/mission_select.draw into a HerculesPicture (the canvas keeps
-// drawing inside byte columns 5..84). The converter checks that the briefing
+// data/art/herc/mission_select.draw into a HerculesPicture. The converter
+// checks that nothing is drawn outside byte columns 5..84, that the briefing
 // box stays dark and that each mission row's highlight rectangle holds its
 // lettering.
 #include "herc_art.h"
@@ -10,6 +10,7 @@ namespace art::herc {
 void write_pictures(const std::string& dir, std::ostream& os) {
     const std::string name = "herc/mission_select.draw", where = dir + "/" + name;
     const HercCanvas cv = herc_draw_script(dir, name);
+    herc_check_inside(cv, where, 5, 0, 80, kHercH);
     for (int y = 24; y <= 81; ++y)
         for (int x = 27 * 8; x < 63 * 8; ++x)
             if (cv.at(x, y)) fail(where, "the briefing box (rows 24-81, byte columns 27-62) must stay dark");

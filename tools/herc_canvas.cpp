@@ -1,9 +1,9 @@
 // Drawing scripts of the Hercules art. Pixel coordinates of the whole screen
-// (x 0..719, y 0..347); everything is clipped to pixels 40..679, the part of a
-// row that holds picture. Colours: 0 dark, 1 lit. Rectangles are inclusive.
+// (x 0..719, y 0..347); the picture is clipped to pixels 40..679, the part of
+// a row that holds picture. Colours: 0 dark, 1 lit. Rectangles are inclusive.
 // File names are paths under the art folder.
 //
-//   fill C                        the whole picture area
+//   fill C                        the whole picture area (pixels 40..679)
 //   rect X0 Y0 X1 Y1 C            filled rectangle
 //   box X0 Y0 X1 Y1 C             rectangle outline
 //   line X0 Y0 X1 Y1 C

@@ -21,17 +21,19 @@ struct HercCanvas {
     // covered must lie in the item's place.
     std::vector<std::uint8_t> covered = std::vector<std::uint8_t>(std::size_t(kHercW) * kHercH, 0);
 
-    bool inside(int x, int y) const { return x >= kHercPicX0 && x <= kHercPicX1 && y >= 0 && y < kHercH; }
+    bool on_screen(int x, int y) const { return x >= 0 && x < kHercW && y >= 0 && y < kHercH; }
+    bool inside(int x, int y) const { return on_screen(x, y) && x >= kHercPicX0 && x <= kHercPicX1; }
     int at(int x, int y) const { return inside(x, y) ? lit[std::size_t(y) * kHercW + x] : 0; }
-    bool is_covered(int x, int y) const { return inside(x, y) && covered[std::size_t(y) * kHercW + x]; }
-    // Drawing is clipped to the picture area.
+    bool is_covered(int x, int y) const { return on_screen(x, y) && covered[std::size_t(y) * kHercW + x]; }
+    // The picture is clipped to the picture area; what is covered is kept for
+    // the whole screen, so a check can tell a script that strays outside.
     void put(int x, int y, int c) {
-        if (!inside(x, y)) return;
-        lit[std::size_t(y) * kHercW + x] = static_cast<std::uint8_t>(c ? 1 : 0);
+        if (!on_screen(x, y)) return;
+        if (inside(x, y)) lit[std::size_t(y) * kHercW + x] = static_cast<std::uint8_t>(c ? 1 : 0);
         covered[std::size_t(y) * kHercW + x] = 1;
     }
     void uncover(int x, int y) {
-        if (!inside(x, y)) return;
+        if (!on_screen(x, y)) return;
         lit[std::size_t(y) * kHercW + x] = 0;
         covered[std::size_t(y) * kHercW + x] = 0;
     }
