@@ -36,6 +36,8 @@ TEST(HercArtConverter, StopsOnPiecesThatDoNotFit) {
          "rect 78 91 649 328 0\nrect 300 40 310 50 1", "briefing box"},
         {"picture outside its columns", "pictures", "herc/mission_select.draw", "box 40 0 679 347 1",
          "box 39 0 679 347 1", "byte columns 5..84"},
+        {"number out of range", "pictures", "herc/mission_select.draw", "box 40 0 679 347 1", "box 40 0 679 99999 1",
+         "number out of range"},
         {"mission title missing", "pictures", "herc/mission_select.draw", "\"THE TEA PARTY\"", "\"\"", "mission row 1"},
         {"unknown command", "pictures", "herc/mission_select.draw", "dots 40 0", "flood 40 0", "unknown command"},
         {"set missing", "sprites", "sprites/sets.txt", "\n9 blank\n", "\n", "all 60 sets"},

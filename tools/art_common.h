@@ -202,9 +202,12 @@ struct ScriptArgs {
     std::string where;
     explicit ScriptArgs(const Line& l) : w(split_words(l.text)), where(l.where) {}
     const std::string& cmd() const { return w[0]; }
+    // Numbers stay within +-32767, so no coordinate arithmetic can overflow.
     int num(std::size_t i) const {
         if (i >= w.size()) fail(where, "missing argument");
-        return int(number_of(w[i], where));
+        const long v = number_of(w[i], where);
+        if (v < -32767 || v > 32767) fail(where, "number out of range: " + w[i]);
+        return int(v);
     }
     std::string str(std::size_t i) const {
         if (i >= w.size() || w[i].size() < 2 || w[i].front() != '"') fail(where, "missing \"text\"");
