@@ -3,7 +3,7 @@
 # the arrays declared in data/herc_art.h.
 add_executable(herc_art_gen
   ${CMAKE_SOURCE_DIR}/tools/herc_art_gen_main.cpp
-  ${CMAKE_SOURCE_DIR}/tools/herc_art_draw.cpp
+  ${CMAKE_SOURCE_DIR}/tools/herc_canvas.cpp
   ${CMAKE_SOURCE_DIR}/tools/herc_art_sprites.cpp
   ${CMAKE_SOURCE_DIR}/tools/herc_art_panel.cpp
   ${CMAKE_SOURCE_DIR}/tools/herc_art_roll_marks.cpp

@@ -4,6 +4,7 @@
 add_executable(resident_art_gen
   ${CMAKE_SOURCE_DIR}/tools/resident_art_gen.cpp
   ${CMAKE_SOURCE_DIR}/tools/herc_canvas.cpp
+  ${CMAKE_SOURCE_DIR}/tools/art_small.cpp
   ${CMAKE_SOURCE_DIR}/platform/font8x8.cpp)
 target_include_directories(resident_art_gen PRIVATE ${CMAKE_SOURCE_DIR})
 
@@ -14,6 +15,7 @@ add_custom_command(
   OUTPUT ${VRK_RESIDENT_ART_OUT}
   COMMAND resident_art_gen ${CMAKE_SOURCE_DIR}/data/art ${VRK_RESIDENT_ART_OUT}
   DEPENDS resident_art_gen ${VRK_RESIDENT_ART_SRC} ${CMAKE_SOURCE_DIR}/data/art/stamps/jet_top.txt
+          ${CMAKE_SOURCE_DIR}/data/art/panel_font.txt
   COMMENT "Converting art: resident pictures"
   VERBATIM)
 add_library(vrk_art_resident STATIC ${VRK_RESIDENT_ART_OUT})

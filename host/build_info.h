@@ -35,6 +35,11 @@ struct BuildInfo {
     std::uint32_t phosphor = 0;
 };
 
+// Adds the two slot list files the game disk comes with, since saving and
+// demo recording need them: SAVELIST.DAT and DEMOLIST.DAT, each five 13-byte
+// file names ending in a 0.
+void add_slot_lists(BuildInfo& build);
+
 // Parses the command line and runs the window or the headless runner.
 // Returns the process exit status.
 int run_host(int argc, char** argv, const BuildInfo& build);

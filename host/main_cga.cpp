@@ -1,7 +1,6 @@
 // vrk-cga: the PC with a CGA card (--ega adds an EGA card) and the CGA
 // build's programs on its disk.
 #include <algorithm>
-#include <cstring>
 #include <string>
 
 #include "core/game_state.h"
@@ -9,21 +8,6 @@
 #include "core/report.h"
 #include "host/build_info.h"
 #include "startup/startup.h"
-
-namespace {
-
-// A slot list file: five 13-byte file names, each ending in a 0. The game
-// disk comes with both lists, since saving and demo recording need them.
-std::vector<std::uint8_t> slot_list(const char* name) {
-    std::vector<std::uint8_t> bytes;
-    for (int i = 0; i < 5; ++i) {
-        bytes.insert(bytes.end(), name, name + std::strlen(name));
-        bytes.push_back(0);
-    }
-    return bytes;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     host::BuildInfo b;
@@ -35,8 +19,7 @@ int main(int argc, char** argv) {
                   {"ADAPTER.EXE", adapter_program}};
     b.start_program = "VRK_C.EXE";
     b.files = startup_c_files();
-    b.files.emplace_back("SAVELIST.DAT", slot_list("GAME    .DAT"));
-    b.files.emplace_back("DEMOLIST.DAT", slot_list("DEMO    .DAT"));
+    host::add_slot_lists(b);
     b.report = [](host::ReportLines& out) {
         game_report(out);
         startup_report(out);

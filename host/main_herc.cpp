@@ -2,7 +2,6 @@
 // its disk: the game, its launcher and loading-picture program, the adapter
 // probe, and the three resident picture programs, which are real
 // executables written into the game folder with the loading pictures.
-#include <cstring>
 #include <string>
 
 #include "core/game_state.h"
@@ -12,20 +11,6 @@
 #include "host/phosphor.h"
 #include "resident/resident.h"
 #include "startup/startup.h"
-
-namespace {
-
-// A slot list file: five 13-byte file names, each ending in a 0.
-std::vector<std::uint8_t> slot_list(const char* name) {
-    std::vector<std::uint8_t> bytes;
-    for (int i = 0; i < 5; ++i) {
-        bytes.insert(bytes.end(), name, name + std::strlen(name));
-        bytes.push_back(0);
-    }
-    return bytes;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     host::BuildInfo b;
@@ -42,8 +27,7 @@ int main(int argc, char** argv) {
     b.then_run = {kResMenuFile, kResDoneFile, "VRK_H.EXE"};
     b.files = startup_h_files();
     for (auto& f : resident_files()) b.files.push_back(std::move(f));
-    b.files.emplace_back("SAVELIST.DAT", slot_list("GAME    .DAT"));
-    b.files.emplace_back("DEMOLIST.DAT", slot_list("DEMO    .DAT"));
+    host::add_slot_lists(b);
     b.report = [](host::ReportLines& out) {
         game_report(out);
         startup_report(out);

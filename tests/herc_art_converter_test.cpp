@@ -36,12 +36,14 @@ TEST(HercArtConverter, StopsOnPiecesThatDoNotFit) {
          "rect 78 91 649 328 0\nrect 300 40 310 50 1", "briefing box"},
         {"picture outside its columns", "pictures", "herc/mission_select.draw", "box 40 0 679 347 1",
          "box 39 0 679 347 1", "byte columns 5..84"},
+        {"number out of range", "pictures", "herc/mission_select.draw", "box 40 0 679 347 1", "box 40 0 679 99999 1",
+         "number out of range"},
         {"mission title missing", "pictures", "herc/mission_select.draw", "\"THE TEA PARTY\"", "\"\"", "mission row 1"},
         {"unknown command", "pictures", "herc/mission_select.draw", "dots 40 0", "flood 40 0", "unknown command"},
         {"set missing", "sprites", "sprites/sets.txt", "\n9 blank\n", "\n", "all 60 sets"},
         {"bad zoom scale", "sprites", "sprites/sets.txt", "incoming_missile.txt 1.9", "incoming_missile.txt -1.9",
          "not a scale factor"},
-        {"text too large", "pictures", "herc/mission_select.draw", "textc 360 4 1 2 2", "textc 360 4 1 2 200", "scales are 1..16"},
+        {"text too large", "pictures", "herc/mission_select.draw", "bigc 360 4 1 2 2", "bigc 360 4 1 2 200", "scales are 1..16"},
     };
     for (const BadCase& c : cases) {
         SCOPED_TRACE(c.what);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <set>
 
+#include "data/herc_art.h"
 #include "data/resident_art.h"
 #include "resident/resident.h"
 #include "startup_fixture.h"
@@ -128,6 +129,17 @@ TEST(ResidentPictures, CockpitFrameListFollowsItsRules) {
             EXPECT_LE(cols[row].size(), 46u) << row;
         }
     }
+}
+
+// When the stores window closes, the panel paints its own picture of the
+// left panel window back (rows 204-265, byte columns 21-28); the cockpit
+// picture shows the same bytes there from the start.
+TEST(ResidentPictures, CockpitPanelWindowIsThePanelsOwnPicture) {
+    for (int y = 204; y <= 265; ++y)
+        for (int col = 21; col <= 28; ++col)
+            EXPECT_EQ(resident_cockpit_picture[0x2000 * (y % 4) + 90 * (y / 4) + col],
+                      herc_panel_window_picture[(y - 204) * 8 + (col - 21)])
+                << "row " << y << " byte column " << col;
 }
 
 // --- running them --------------------------------------------------------------------------

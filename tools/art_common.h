@@ -2,6 +2,8 @@
 // errors that stop the build with a clear message.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -145,16 +147,101 @@ void line_points(int x0, int y0, int x1, int y1, Plot plot) {
     }
 }
 
-// Writes a C++ array definition.
-inline void emit_array(std::ostream& os, const std::string& decl, const std::vector<std::uint8_t>& bytes) {
+// The points of a filled polygon (x, y pairs in p), rows clipped to
+// [0, rows): each row's spans between edge crossings at the pixel centres,
+// then, when `edges`, the outline too, so thin polygons stay visible.
+template <class Plot>
+void poly_points(const std::vector<int>& p, int rows, bool edges, Plot plot) {
+    std::size_t n = p.size() / 2;
+    int ymin = rows, ymax = -1;
+    for (std::size_t i = 0; i < n; ++i) { ymin = std::min(ymin, p[2 * i + 1]); ymax = std::max(ymax, p[2 * i + 1]); }
+    for (int y = std::max(0, ymin); y <= std::min(rows - 1, ymax); ++y) {
+        double yc = y + 0.5;
+        std::vector<double> xs;
+        for (std::size_t i = 0; i < n; ++i) {
+            double ax = p[2 * i], ay = p[2 * i + 1], bx = p[2 * ((i + 1) % n)], by = p[2 * ((i + 1) % n) + 1];
+            if ((ay <= yc && by > yc) || (by <= yc && ay > yc)) xs.push_back(ax + (yc - ay) * (bx - ax) / (by - ay));
+        }
+        std::sort(xs.begin(), xs.end());
+        for (std::size_t k = 0; k + 1 < xs.size(); k += 2)
+            for (int x = int(std::ceil(xs[k] - 0.5)); x <= int(std::floor(xs[k + 1] - 0.5)); ++x) plot(x, y);
+    }
+    if (edges)
+        for (std::size_t i = 0; i < n; ++i)
+            line_points(p[2 * i], p[2 * i + 1], p[2 * ((i + 1) % n)], p[2 * ((i + 1) % n) + 1], plot);
+}
+
+// The closed outline through the points of p.
+template <class Plot>
+void outline_points(const std::vector<int>& p, Plot plot) {
+    for (std::size_t i = 0; i < p.size() / 2; ++i) {
+        std::size_t j = (i + 1) % (p.size() / 2);
+        line_points(p[2 * i], p[2 * i + 1], p[2 * j], p[2 * j + 1], plot);
+    }
+}
+
+// The points of an ellipse around (cx, cy), filled or as a one-pixel ring.
+template <class Plot>
+void ellipse_points(int cx, int cy, int rx, int ry, bool filled, Plot plot) {
+    for (int y = -ry; y <= ry; ++y)
+        for (int x = -rx; x <= rx; ++x) {
+            double d = double(x) * x / (double(rx) * rx + 0.25) + double(y) * y / (double(ry) * ry + 0.25);
+            if (d > 1.0) continue;
+            if (!filled) {
+                double rx1 = rx - 1.0, ry1 = ry - 1.0;
+                double d1 = rx1 <= 0 || ry1 <= 0 ? 2.0 : double(x) * x / (rx1 * rx1 + 0.25) + double(y) * y / (ry1 * ry1 + 0.25);
+                if (d1 <= 1.0) continue;
+            }
+            plot(cx + x, cy + y);
+        }
+}
+
+// The words of one drawing-script line, read as arguments.
+struct ScriptArgs {
+    std::vector<std::string> w;
+    std::string where;
+    explicit ScriptArgs(const Line& l) : w(split_words(l.text)), where(l.where) {}
+    const std::string& cmd() const { return w[0]; }
+    // Numbers stay within +-32767, so no coordinate arithmetic can overflow.
+    int num(std::size_t i) const {
+        if (i >= w.size()) fail(where, "missing argument");
+        const long v = number_of(w[i], where);
+        if (v < -32767 || v > 32767) fail(where, "number out of range: " + w[i]);
+        return int(v);
+    }
+    std::string str(std::size_t i) const {
+        if (i >= w.size() || w[i].size() < 2 || w[i].front() != '"') fail(where, "missing \"text\"");
+        return w[i].substr(1, w[i].size() - 2);
+    }
+    // Arguments from `from` on as x, y pairs, at least `least` of them.
+    std::vector<int> points(std::size_t from, std::size_t least, const std::string& what) const {
+        std::vector<int> p;
+        for (std::size_t i = from; i < w.size(); ++i) p.push_back(num(i));
+        if (p.size() < 2 * least || p.size() % 2) fail(where, what);
+        return p;
+    }
+};
+
+// Writes a C++ array definition, `per_line` values a line in `format`.
+template <class T>
+void emit_table(std::ostream& os, const std::string& decl, const std::vector<T>& values, std::size_t per_line,
+                const char* format) {
     os << decl << " = {";
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (i % 20 == 0) os << "\n   ";
-        char buf[8];
-        std::snprintf(buf, sizeof buf, " 0x%02X,", bytes[i]);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (i % per_line == 0) os << "\n   ";
+        char buf[16];
+        std::snprintf(buf, sizeof buf, format, unsigned(values[i]));
         os << buf;
     }
     os << "\n};\n\n";
+}
+
+inline void emit_array(std::ostream& os, const std::string& decl, const std::vector<std::uint8_t>& bytes) {
+    emit_table(os, decl, bytes, 20, " 0x%02X,");
+}
+
+inline void emit_u16_array(std::ostream& os, const std::string& decl, const std::vector<std::uint16_t>& words) {
+    emit_table(os, decl, words, 12, " 0x%04X,");
 }
 
 }  // namespace art

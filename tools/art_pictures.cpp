@@ -91,54 +91,15 @@ void line(Canvas& cv, int x0, int y0, int x1, int y1, int c) {
     line_points(x0, y0, x1, y1, [&](int x, int y) { cv.put(x, y, c); });
 }
 
-void poly(Canvas& cv, const std::vector<int>& p, int c) {
-    std::size_t n = p.size() / 2;
-    int ymin = H, ymax = -1;
-    for (std::size_t i = 0; i < n; ++i) { ymin = std::min(ymin, p[2 * i + 1]); ymax = std::max(ymax, p[2 * i + 1]); }
-    for (int y = std::max(0, ymin); y <= std::min(H - 1, ymax); ++y) {
-        double yc = y + 0.5;
-        std::vector<double> xs;
-        for (std::size_t i = 0; i < n; ++i) {
-            double ax = p[2 * i], ay = p[2 * i + 1], bx = p[2 * ((i + 1) % n)], by = p[2 * ((i + 1) % n) + 1];
-            if ((ay <= yc && by > yc) || (by <= yc && ay > yc)) xs.push_back(ax + (yc - ay) * (bx - ax) / (by - ay));
-        }
-        std::sort(xs.begin(), xs.end());
-        for (std::size_t k = 0; k + 1 < xs.size(); k += 2)
-            for (int x = int(std::ceil(xs[k] - 0.5)); x <= int(std::floor(xs[k + 1] - 0.5)); ++x) cv.put(x, y, c);
-    }
-    // Edges too, so thin polygons stay visible.
-    for (std::size_t i = 0; i < n; ++i)
-        line(cv, p[2 * i], p[2 * i + 1], p[2 * ((i + 1) % n)], p[2 * ((i + 1) % n) + 1], c);
-}
-
-void ellipse(Canvas& cv, int cx, int cy, int rx, int ry, int c, bool filled) {
-    for (int y = -ry; y <= ry; ++y)
-        for (int x = -rx; x <= rx; ++x) {
-            double d = double(x) * x / (double(rx) * rx + 0.25) + double(y) * y / (double(ry) * ry + 0.25);
-            if (d > 1.0) continue;
-            if (!filled) {
-                double rx1 = rx - 1.0, ry1 = ry - 1.0;
-                double d1 = rx1 <= 0 || ry1 <= 0 ? 2.0 : double(x) * x / (rx1 * rx1 + 0.25) + double(y) * y / (ry1 * ry1 + 0.25);
-                if (d1 <= 1.0) continue;
-            }
-            cv.put(cx + x, cy + y, c);
-        }
-}
-
 Canvas draw_script(const std::string& dir, const std::string& name, const Font& font) {
     const std::string path = dir + "/" + name;
     Canvas cv;
     for (const Line& l : read_lines(path)) {
-        auto w = split_words(l.text);
-        auto num = [&](std::size_t i) {
-            if (i >= w.size()) fail(l.where, "missing argument");
-            return int(number_of(w[i], l.where));
-        };
-        auto str = [&](std::size_t i) {
-            if (i >= w.size() || w[i].size() < 2 || w[i].front() != '"') fail(l.where, "missing \"text\"");
-            return w[i].substr(1, w[i].size() - 2);
-        };
-        const std::string& cmd = w[0];
+        const ScriptArgs a(l);
+        auto num = [&](std::size_t i) { return a.num(i); };
+        auto str = [&](std::size_t i) { return a.str(i); };
+        const std::string& cmd = a.cmd();
+        auto plot = [&cv](int c) { return [&cv, c](int x, int y) { cv.put(x, y, c); }; };
         if (cmd == "fill") {
             for (int y = 0; y < H; ++y) for (int x = 0; x < W; ++x) cv.put(x, y, num(1));
         } else if (cmd == "rect") {
@@ -152,20 +113,11 @@ Canvas draw_script(const std::string& dir, const std::string& name, const Font& 
         } else if (cmd == "plot") {
             cv.put(num(1), num(2), num(3));
         } else if (cmd == "poly") {
-            std::vector<int> p;
-            for (std::size_t i = 2; i < w.size(); ++i) p.push_back(num(i));
-            if (p.size() < 6 || p.size() % 2) fail(l.where, "poly needs three or more points");
-            poly(cv, p, num(1));
+            poly_points(a.points(2, 3, "poly needs three or more points"), H, true, plot(num(1)));
         } else if (cmd == "outline") {
-            std::vector<int> p;
-            for (std::size_t i = 2; i < w.size(); ++i) p.push_back(num(i));
-            if (p.size() < 4 || p.size() % 2) fail(l.where, "outline needs two or more points");
-            for (std::size_t i = 0; i < p.size() / 2; ++i) {
-                std::size_t j = (i + 1) % (p.size() / 2);
-                line(cv, p[2 * i], p[2 * i + 1], p[2 * j], p[2 * j + 1], num(1));
-            }
+            outline_points(a.points(2, 2, "outline needs two or more points"), plot(num(1)));
         } else if (cmd == "ellipse" || cmd == "ring") {
-            ellipse(cv, num(1), num(2), num(3), num(4), num(5), cmd == "ellipse");
+            ellipse_points(num(1), num(2), num(3), num(4), cmd == "ellipse", plot(num(5)));
         } else if (cmd == "dither") {
             for (int y = num(2); y <= num(4); ++y)
                 for (int x = num(1); x <= num(3); ++x) cv.put(x, y, ((x + y) & 1) ? num(6) : num(5));
@@ -195,8 +147,8 @@ Canvas draw_script(const std::string& dir, const std::string& name, const Font& 
             std::string t = str(4);
             text(cv, font, num(1) - text_width(t, 2) / 2, num(2), num(3), 2, 3, t);
         } else if (cmd == "stamp") {
-            if (w.size() != 4) fail(l.where, "stamp X Y FILE");
-            Image s = file_image(dir + "/" + w[3], -1);
+            if (a.w.size() != 4) fail(l.where, "stamp X Y FILE");
+            Image s = file_image(dir + "/" + a.w[3], -1);
             for (int y = 0; y < s.h; ++y)
                 for (int x = 0; x < s.w; ++x)
                     if (s.at(x, y) >= 0) cv.put(num(1) + x, num(2) + y, s.at(x, y));

@@ -115,10 +115,9 @@ std::vector<std::uint8_t> joined(const std::map<int, std::vector<std::uint8_t>>&
 }
 
 std::vector<std::uint8_t> scripted_area(const std::string& dir, const std::string& name, int col, int row, int bytes, int rows) {
-    Canvas cv;
-    draw_script(dir, name, cv);
-    check_inside(cv, dir + "/" + name, col, row, bytes, rows);
-    return area_bytes(cv, col, row, bytes, rows);
+    const HercCanvas cv = herc_draw_script(dir, name);
+    herc_check_inside(cv, dir + "/" + name, col, row, bytes, rows);
+    return herc_area_bytes(cv, col, row, bytes, rows);
 }
 
 }  // namespace

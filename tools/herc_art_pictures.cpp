@@ -9,25 +9,20 @@ namespace art::herc {
 
 void write_pictures(const std::string& dir, std::ostream& os) {
     const std::string name = "herc/mission_select.draw", where = dir + "/" + name;
-    Canvas cv;
-    draw_script(dir, name, cv);
-    check_inside(cv, where, 5, 0, 80, kScreenH);
+    const HercCanvas cv = herc_draw_script(dir, name);
+    herc_check_inside(cv, where, 5, 0, 80, kHercH);
     for (int y = 24; y <= 81; ++y)
         for (int x = 27 * 8; x < 63 * 8; ++x)
-            if (cv.img.at(x, y)) fail(where, "the briefing box (rows 24-81, byte columns 27-62) must stay dark");
+            if (cv.at(x, y)) fail(where, "the briefing box (rows 24-81, byte columns 27-62) must stay dark");
     const int row_top[7] = {100, 135, 167, 199, 231, 263, 296};
     for (int r = 0; r < 7; ++r) {
         int lit = 0;
         for (int y = row_top[r]; y < row_top[r] + 25; ++y)
-            for (int x = 16 * 8; x < 80 * 8; ++x) lit += cv.img.at(x, y);  // right of the row number
+            for (int x = 16 * 8; x < 80 * 8; ++x) lit += cv.at(x, y);  // right of the row number
         if (lit < 200) fail(where, "mission row " + std::to_string(r) + " has no title in its highlight rectangle");
     }
-    auto page = page_bytes(cv);
-    if (page.size() != 32768) fail(where, "a HerculesPicture is 32768 bytes");
-    for (std::size_t i = 0; i < page.size(); ++i) {  // outer columns and bank tails stay zero
-        const std::size_t in_bank = i % 0x2000, col = in_bank % kRowBytes;
-        if (page[i] && (in_bank >= 87 * kRowBytes || col < 5 || col > 84)) fail(where, "picture bytes outside byte columns 5..84");
-    }
+    const auto page = herc_page_bytes(cv);
+    herc_page_check(page, where);
     os << "// Generated from data/art/herc by herc_art_gen. Do not edit.\n"
           "#include \"data/herc_art.h\"\n\n";
     emit_array(os, "const std::uint8_t herc_mission_select_picture[kHercPictureBytes]", page);

@@ -56,7 +56,7 @@ void write_roll_marks(std::ostream& os) {
                 if (!bits[std::size_t(r) * cols + b]) continue;
                 int first = std::min(b, cols - 2);  // the word's two bytes stay inside the columns
                 std::uint8_t lo = bits[std::size_t(r) * cols + first], hi = bits[std::size_t(r) * cols + first + 1];
-                words.push_back(std::uint16_t(row_offset(kFirstRow + r) + kFirstCol + first));
+                words.push_back(std::uint16_t(herc_row_offset(kFirstRow + r) + kFirstCol + first));
                 words.push_back(std::uint16_t(std::uint8_t(~lo) | (std::uint8_t(~hi) << 8)));
                 ++pairs;
                 b = first + 1;

@@ -53,6 +53,16 @@ std::vector<FrameOp> frame_list(const HercCanvas& cv, const std::vector<std::uin
     return ops;
 }
 
+// The cockpit's left panel window must be the panel's own picture of it
+// (herc_panel_window_picture, drawn by herc_art_gen from the same script),
+// which the game paints back there when the stores window closes.
+void check_panel_window(const std::string& dir, const HercCanvas& cockpit) {
+    constexpr int kCol = 21, kRow = 204, kBytes = 8, kRows = 62;
+    const HercCanvas window = herc_draw_script(dir, "herc/panel_window.draw");
+    if (herc_area_bytes(cockpit, kCol, kRow, kBytes, kRows) != herc_area_bytes(window, kCol, kRow, kBytes, kRows))
+        fail("cockpit.draw", "the left panel window (rows 204-265, byte columns 21-28) differs from panel_window.draw");
+}
+
 std::vector<std::uint8_t> page_of(const HercCanvas& cv, const std::string& what) {
     std::vector<std::uint8_t> page = herc_page_bytes(cv);
     herc_page_check(page, what);
@@ -63,22 +73,23 @@ std::vector<std::uint8_t> page_of(const HercCanvas& cv, const std::string& what)
 
 int main(int argc, char** argv) {
     if (argc != 3) fail("resident_art_gen", "usage: resident_art_gen ART_DIR OUT.cpp");
-    const std::string dir = std::string(argv[1]) + "/herc", out = argv[2];
+    const std::string dir = argv[1], out = argv[2];
     std::ostringstream os;
     os << "// Generated from data/art/herc by the resident art converter. Do not edit.\n"
           "#include \"data/resident_art.h\"\n\n";
 
-    const HercCanvas cockpit = herc_draw_script(dir, "cockpit.draw");
+    const HercCanvas cockpit = herc_draw_script(dir, "herc/cockpit.draw");
     const std::vector<std::uint8_t> cockpit_page = page_of(cockpit, "cockpit.draw");
+    check_panel_window(dir, cockpit);
     emit_array(os, "const std::uint8_t resident_cockpit_picture[kResidentPictureBytes]", cockpit_page);
     const struct {
         const char* decl;
         const char* script;
     } others[] = {
-        {"const std::uint8_t resident_menu_picture[kResidentPictureBytes]", "menu.draw"},
-        {"const std::uint8_t resident_mission_complete_picture[kResidentPictureBytes]", "mission_complete.draw"},
-        {"const std::uint8_t herc_loading_picture[kResidentPictureBytes]", "loading.draw"},
-        {"const std::uint8_t herc_disk_prompt_picture[kResidentPictureBytes]", "disk_prompt.draw"},
+        {"const std::uint8_t resident_menu_picture[kResidentPictureBytes]", "herc/menu.draw"},
+        {"const std::uint8_t resident_mission_complete_picture[kResidentPictureBytes]", "herc/mission_complete.draw"},
+        {"const std::uint8_t herc_loading_picture[kResidentPictureBytes]", "herc/loading.draw"},
+        {"const std::uint8_t herc_disk_prompt_picture[kResidentPictureBytes]", "herc/disk_prompt.draw"},
     };
     for (const auto& o : others) emit_array(os, o.decl, page_of(herc_draw_script(dir, o.script), o.script));
 
