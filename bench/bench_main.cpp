@@ -21,31 +21,28 @@
 #include "host/session.h"
 #include "host/sound_log.h"
 #include "host/wav_writer.h"
+#include "support/game_build.h"
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 namespace {
 
-host::BuildInfo cga_build() {
-    host::BuildInfo b;
-    b.host_name = "vrk-bench";
-    b.adapter = pc::Adapter::cga;
-    b.programs = {{"VRK_C.EXE", vrk_c_program}};
-    b.start_program = "VRK_C.EXE";
-    b.report = [](host::ReportLines& out) { game_report(out); };
-    return b;
-}
-
-void bench_render() {
+void bench_render(pc::Adapter adapter) {
     pc::Machine::Config c;
-    c.adapter = pc::Adapter::cga;
+    c.adapter = adapter;
     pc::Machine m(c);
-    pc::Regs r;
-    r.ax = 0x0004;  // mode 4, 320x200 in four colours
-    m.int86(0x10, r);
     std::uint8_t* ram = m.ram();
-    for (std::uint32_t i = 0; i < 0x4000; ++i) ram[0xB8000 + i] = static_cast<std::uint8_t>(i * 37 + (i >> 7));
+    if (adapter == pc::Adapter::hercules) {
+        m.out8(0x3BF, 0x03);  // graphics allowed
+        m.out8(0x3B8, 0x0A);  // graphics, video on, page 0
+        for (std::uint32_t i = 0; i < 0x8000; ++i) ram[0xB0000 + i] = static_cast<std::uint8_t>(i * 37 + (i >> 7));
+    } else {
+        pc::Regs r;
+        r.ax = 0x0004;  // mode 4, 320x200 in four colours
+        m.int86(0x10, r);
+        for (std::uint32_t i = 0; i < 0x4000; ++i) ram[0xB8000 + i] = static_cast<std::uint8_t>(i * 37 + (i >> 7));
+    }
     std::vector<std::uint32_t> raw, pic;
     int w = 0, h = 0;
     const int n = 300;
@@ -93,10 +90,12 @@ int main(int argc, char** argv) {
         return false;
     };
     fs::path tmp = fs::temp_directory_path() / ("vrk-bench-" + std::to_string(::getpid()));
-    if (wanted("render")) bench_render();
-    if (wanted("flights")) bench_flights(cga_build(), tmp);
-    if (wanted("audio")) bench_audio(cga_build(), tmp);
-    if (wanted("window")) bench_window(cga_build(), tmp);
+    const host::BuildInfo build = vrk_test::game_only_build(kHerculesBuild ? "vrk-bench-herc" : "vrk-bench");
+    std::printf("=== %s build ===\n", kHerculesBuild ? "Hercules" : "CGA");
+    if (wanted("render")) bench_render(build.adapter);
+    if (wanted("flights")) bench_flights(build, tmp);
+    if (wanted("audio")) bench_audio(build, tmp);
+    if (wanted("window")) bench_window(build, tmp);
     std::error_code ec;
     fs::remove_all(tmp, ec);
     return 0;

@@ -18,6 +18,7 @@ namespace {
 
 void bench_view() {
     pc::Machine::Config cfg;
+    cfg.adapter = kHerculesBuild ? pc::Adapter::hercules : pc::Adapter::cga;
     cfg.min_timed_section_ns = 0;
     cfg.compute_costs = false;
     auto m = std::make_unique<pc::Machine>(cfg);

@@ -11,6 +11,7 @@
 #include "host/key_feeder.h"
 #include "host/key_script.h"
 #include "host/session.h"
+#include "support/game_build.h"
 #include "support/menu_prelude.h"
 
 namespace fs = std::filesystem;
@@ -18,27 +19,6 @@ namespace fs = std::filesystem;
 namespace vrk_fuzz {
 
 namespace {
-
-// Five 13-byte names, each ending in a 0, as the game disk brings them.
-std::vector<std::uint8_t> slot_list(const char* name) {
-    std::vector<std::uint8_t> bytes;
-    for (int i = 0; i < 5; ++i) {
-        for (const char* c = name; *c; ++c) bytes.push_back(static_cast<std::uint8_t>(*c));
-        bytes.push_back(0);
-    }
-    return bytes;
-}
-
-host::BuildInfo fuzz_build() {
-    host::BuildInfo b;
-    b.host_name = "vrk-fuzz";
-    b.adapter = pc::Adapter::cga;
-    b.programs = {{"VRK_C.EXE", vrk_c_program}};
-    b.start_program = "VRK_C.EXE";
-    b.files.emplace_back("SAVELIST.DAT", slot_list("GAME    .DAT"));
-    b.files.emplace_back("DEMOLIST.DAT", slot_list("DEMO    .DAT"));
-    return b;
-}
 
 class FuzzHooks : public pc::HostHooks {
 public:
@@ -106,7 +86,7 @@ void run_on_bytes(const FuzzRun& run, const std::uint8_t* data, std::size_t size
         std::fprintf(stderr, "vrk-fuzz: key script line %d: %s\n", serr.line, serr.message.c_str());
         std::abort();
     }
-    const host::BuildInfo build = fuzz_build();
+    const host::BuildInfo build = vrk_test::game_only_build("vrk-fuzz");
     std::error_code ec;
     fs::remove_all(game_dir(), ec);
     if (!host::prepare_game_dir(game_dir().string(), build, error)) {
