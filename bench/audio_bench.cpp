@@ -16,8 +16,11 @@
 #include <vector>
 
 #include "core/game_state.h"
+#include "host/key_feeder.h"
+#include "host/key_script.h"
 #include "host/pacer.h"
 #include "host/session.h"
+#include "support/menu_prelude.h"
 
 namespace fs = std::filesystem;
 
@@ -126,11 +129,24 @@ const KeyAt kKeys[] = {
     {300, 0x39, 3000},
 };
 
+// The start menus' presses for a COMBAT flight at skill PILOT, as the tests
+// press them; the frames of kKeys count from that flight's first frame.
+std::vector<host::ScriptEvent> menu_keys() {
+    std::string prelude, error;
+    std::vector<host::ScriptEvent> script;
+    host::ScriptError serr;
+    if (!vrk_test::menu_prelude("COMBAT PILOT", prelude, error) || !host::parse_key_script(prelude, script, serr))
+        std::printf("  no menu keys: %s\n", error.empty() ? serr.message.c_str() : error.c_str());
+    return script;
+}
+
 class BenchHooks : public pc::HostHooks {
 public:
-    BenchHooks(host::Pacer& p, BenchClock& c, BenchDevice& d) : pacer_(p), clock_(c), device_(d) {}
+    BenchHooks(host::Pacer& p, BenchClock& c, BenchDevice& d)
+        : pacer_(p), clock_(c), device_(d), menu_keys_(menu_keys()) {}
 
     void on_time(pc::Machine& m) override {
+        menu_keys_.on_time(m);
         const pc::Nanos now = m.now();
         if (now >= static_cast<pc::Nanos>(kPlayMs * pc::kMilli)) throw pc::RunStopped{};
         if (started_ && now - last_sim_ < pc::kMilli) return;
@@ -198,6 +214,7 @@ private:
     host::Pacer& pacer_;
     BenchClock& clock_;
     BenchDevice& device_;
+    host::KeyFeeder menu_keys_;
     bool started_ = false;
     pc::Nanos last_sim_ = 0;
     std::uint64_t passes_ = 0;
