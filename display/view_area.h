@@ -78,13 +78,15 @@ inline void view_line_word_put(std::uint8_t* line, int col, std::uint16_t w) {
     line[2 * col + 1] = static_cast<std::uint8_t>(w >> 8);
 }
 
-// Word columns [from, to) of a view line all get the word w, eight bytes a
-// store on a little-endian host.
+// Word columns [from, to) of a view line all get the word w, 32 and then
+// eight bytes a store on a little-endian host.
 inline void view_line_words_fill(std::uint8_t* line, int from, int to, std::uint16_t w) {
     int b = 2 * from;
     const int e = 2 * to;
     if constexpr (std::endian::native == std::endian::little) {
         const std::uint64_t four = w * 0x0001000100010001ULL;
+        const std::uint64_t sixteen[4] = {four, four, four, four};
+        for (; e - b >= 32; b += 32) std::memcpy(line + b, sixteen, 32);
         for (; e - b >= 8; b += 8) std::memcpy(line + b, &four, 8);
     }
     for (; b < e; b += 2) view_line_word_put(line, b / 2, w);

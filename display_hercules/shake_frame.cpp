@@ -120,9 +120,10 @@ void roll_mark_list_apply(std::uint8_t* pg, const std::uint16_t* words, std::siz
 }
 
 // By fixed page offsets, so the frame stays in place while the view shakes.
-// The list is constant art, so its runs are built once.
+// The list is constant art, so its runs are built once, and never destroyed:
+// frames may still be drawn from exit handlers.
 void stamp_cockpit_frame() {
-    static const FrameRuns runs = frame_runs_build(herc_cockpit_frame_list, herc_cockpit_frame_ops);
+    static const FrameRuns& runs = *new FrameRuns(frame_runs_build(herc_cockpit_frame_list, herc_cockpit_frame_ops));
     frame_runs_apply(back(), runs);
 }
 
