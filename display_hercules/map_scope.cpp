@@ -87,12 +87,18 @@ void symbol_apply(int symbol, std::int16_t x, std::int16_t row, bool erase) {
     if (static_cast<std::uint16_t>(width + xb) >= kMapWidth) return;
     if (static_cast<std::uint16_t>(height + row) >= kMapRows || row < 0) return;
     std::uint32_t src = at + 2;
-    for (int r = 0; r < height; ++r)
-        for (int i = 0; i < width; ++i) {
-            const std::uint8_t v = symbol_byte(src++);
-            both_pages(static_cast<std::uint32_t>(kMapTop + row + r), static_cast<std::uint32_t>(kMapColumn + xb + i),
-                       [&](std::uint8_t b) { return erase ? (b & ~v) : (b | v); });
-        }
+    for (int r = 0; r < height; ++r, src += static_cast<std::uint32_t>(width)) {
+        const auto screen_row = static_cast<std::uint32_t>(kMapTop + row + r);
+        const auto column = static_cast<std::uint32_t>(kMapColumn + xb);
+        if (erase)
+            herc::both_pages_run(screen_row, column, width, [&](std::uint8_t b, int i) {
+                return b & ~symbol_byte(src + static_cast<std::uint32_t>(i));
+            });
+        else
+            herc::both_pages_run(screen_row, column, width, [&](std::uint8_t b, int i) {
+                return b | symbol_byte(src + static_cast<std::uint32_t>(i));
+            });
+    }
 }
 
 }  // namespace
