@@ -78,16 +78,33 @@ inline void view_line_word_put(std::uint8_t* line, int col, std::uint16_t w) {
     line[2 * col + 1] = static_cast<std::uint8_t>(w >> 8);
 }
 
-// Word columns [from, to) of a view line all get the word w, 32 and then
-// eight bytes a store on a little-endian host.
+// Word columns [from, to) of a view line all get the word w. On a
+// little-endian host in stores of 16, 8 or 4 bytes, the last one ending at
+// the run's end and overlapping the one before it: every store starts at an
+// even byte, so the overlap writes the same bytes again.
 inline void view_line_words_fill(std::uint8_t* line, int from, int to, std::uint16_t w) {
     int b = 2 * from;
     const int e = 2 * to;
     if constexpr (std::endian::native == std::endian::little) {
         const std::uint64_t four = w * 0x0001000100010001ULL;
-        const std::uint64_t sixteen[4] = {four, four, four, four};
-        for (; e - b >= 32; b += 32) std::memcpy(line + b, sixteen, 32);
-        for (; e - b >= 8; b += 8) std::memcpy(line + b, &four, 8);
+        const int n = e - b;
+        if (n >= 16) {
+            const std::uint64_t eight[2] = {four, four};
+            for (; e - b > 16; b += 16) std::memcpy(line + b, eight, 16);
+            std::memcpy(line + e - 16, eight, 16);
+            return;
+        }
+        if (n >= 8) {
+            std::memcpy(line + b, &four, 8);
+            std::memcpy(line + e - 8, &four, 8);
+            return;
+        }
+        if (n >= 4) {
+            const auto two = static_cast<std::uint32_t>(four);
+            std::memcpy(line + b, &two, 4);
+            std::memcpy(line + e - 4, &two, 4);
+            return;
+        }
     }
     for (; b < e; b += 2) view_line_word_put(line, b / 2, w);
 }
