@@ -57,12 +57,22 @@ inline std::uint8_t* view_area_segment() { return view_area_seg; }
 inline std::uint8_t va_read8(std::uint16_t off) { return view_area_segment()[off]; }
 inline void va_write8(std::uint16_t off, std::uint8_t v) { view_area_segment()[off] = v; }
 // Words are little-endian; a word at 0xFFFF takes its high byte from 0x0000.
+// Any other word is one access on a little-endian host.
 inline std::uint16_t va_read16(std::uint16_t off) {
     const std::uint8_t* s = view_area_segment();
+    if (std::endian::native == std::endian::little && off != 0xFFFF) {
+        std::uint16_t v;
+        std::memcpy(&v, s + off, 2);
+        return v;
+    }
     return static_cast<std::uint16_t>(s[off] | (s[static_cast<std::uint16_t>(off + 1)] << 8));
 }
 inline void va_write16(std::uint16_t off, std::uint16_t v) {
     std::uint8_t* s = view_area_segment();
+    if (std::endian::native == std::endian::little && off != 0xFFFF) {
+        std::memcpy(s + off, &v, 2);
+        return;
+    }
     s[off] = static_cast<std::uint8_t>(v);
     s[static_cast<std::uint16_t>(off + 1)] = static_cast<std::uint8_t>(v >> 8);
 }

@@ -42,12 +42,6 @@ void span_state_check() {
 
 int span_nodes_free() { return span_nodes_free_at(pool_free()); }
 
-int span_nodes_free_at(std::uint16_t free_ref) {
-    const int used = (free_ref - va::kSpanPool) / kSpanNodeBytes;
-    if (used < 0 || used > kSpanPoolNodes) return 0;  // a damaged free reference hands out nothing
-    return kSpanPoolNodes - used;
-}
-
 std::uint16_t span_node_take() {
     const std::uint16_t n = pool_free();
     va_write16(va::kSpanPoolFree, static_cast<std::uint16_t>(n + kSpanNodeBytes));
