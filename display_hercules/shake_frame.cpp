@@ -1,5 +1,6 @@
 // The view shake by exchanging row tables, and the canopy overlay: the
 // cockpit frame's byte list and the roll marks, into the back page.
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -45,66 +46,53 @@ void frame_ops_apply(std::uint8_t* pg, const CockpitFrameOp* ops, std::size_t co
 }
 
 namespace {
-// A byte the runs pass over without an operation of its own keeps its value:
-// (byte AND 0xFF) OR 0.
-constexpr std::uint8_t kKeepMask = 0xFF, kKeepValue = 0x00;
-// Gaps up to this many bytes are bridged, so there are fewer, longer runs.
-constexpr int kBridge = 8;
+constexpr int kWindowBytes = 16;
 
-void run_keep_bytes(FrameRuns& r, int n) {
-    r.runs.back().count += static_cast<std::uint32_t>(n);
-    r.masks.insert(r.masks.end(), n, kKeepMask);
-    r.values.insert(r.values.end(), n, kKeepValue);
-}
-
-// Rounds the last run up to whole eight-byte steps where the page has room,
-// so frame_runs_apply rarely goes byte by byte.
-void run_close(FrameRuns& r) {
-    if (r.runs.empty()) return;
-    const FrameRuns::Run& run = r.runs.back();
-    const int pad = static_cast<int>((8 - run.count % 8) % 8);
-    if (static_cast<int>(run.offset + run.count) + pad <= kHercPageBytes) run_keep_bytes(r, pad);
+// The windows of one run of operations on consecutive page bytes: windows
+// from the run's first byte on, the last one moved back to end at the page's
+// end when it would reach past it. An operation that two windows then both
+// hold is applied twice in a row, which gives the same byte as once.
+void run_windows(const CockpitFrameOp* run, std::size_t n, FrameRuns& out) {
+    const int first = in_page(run[0].offset);
+    for (std::size_t done = 0; done < n; done += kWindowBytes) {
+        FrameWindow w{};
+        w.offset = static_cast<std::uint16_t>(std::min(first + static_cast<int>(done), kHercPageBytes - kWindowBytes));
+        std::memset(w.mask, 0xFF, sizeof w.mask);
+        for (int at = 0; at < kWindowBytes; ++at) {
+            const int i = w.offset + at - first;
+            if (i < 0 || i >= static_cast<int>(n)) continue;
+            w.mask[at] = run[i].mask;
+            w.value[at] = run[i].value;
+        }
+        out.push_back(w);
+    }
 }
 }  // namespace
 
 FrameRuns frame_runs_build(const CockpitFrameOp* ops, std::size_t count) {
-    FrameRuns r;
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::uint16_t off = in_page(ops[i].offset);
-        // A run never wraps past the page end, so it is one stretch of bytes.
-        const int gap = r.runs.empty() ? -1 : off - static_cast<int>(r.runs.back().offset + r.runs.back().count);
-        if (gap >= 0 && gap <= kBridge) {
-            run_keep_bytes(r, gap);
-        } else {
-            run_close(r);
-            r.runs.push_back({off, static_cast<std::uint32_t>(r.masks.size()), 0});
-        }
-        ++r.runs.back().count;
-        r.masks.push_back(ops[i].mask);
-        r.values.push_back(ops[i].value);
+    FrameRuns out;
+    std::size_t start = 0;
+    for (std::size_t i = 1; i <= count; ++i) {
+        // A run ends where the next operation is not on the next byte (or
+        // wraps to the page's start).
+        if (i < count && in_page(ops[i].offset) == in_page(ops[i - 1].offset) + 1) continue;
+        if (i > start) run_windows(ops + start, i - start, out);
+        start = i;
     }
-    run_close(r);
-    return r;
+    return out;
 }
 
 void frame_runs_apply(std::uint8_t* pg, const FrameRuns& r) {
-    const std::uint8_t* masks = r.masks.data();
-    const std::uint8_t* values = r.values.data();
-    for (const FrameRuns::Run& run : r.runs) {
-        std::uint8_t* out = pg + run.offset;
-        const std::uint8_t* m = masks + run.first;
-        const std::uint8_t* v = values + run.first;
-        std::uint32_t i = 0;
-        // Eight bytes a step: the operation works on each bit alone.
-        for (; run.count - i >= 8; i += 8) {
-            std::uint64_t b, mw, vw;
-            std::memcpy(&b, out + i, 8);
-            std::memcpy(&mw, m + i, 8);
-            std::memcpy(&vw, v + i, 8);
-            b = (b & mw) | vw;
-            std::memcpy(out + i, &b, 8);
+    for (const FrameWindow& w : r) {
+        std::uint8_t* out = pg + w.offset;
+        for (int half = 0; half < kWindowBytes; half += 8) {
+            std::uint64_t b, m, v;
+            std::memcpy(&b, out + half, 8);
+            std::memcpy(&m, w.mask + half, 8);
+            std::memcpy(&v, w.value + half, 8);
+            b = (b & m) | v;
+            std::memcpy(out + half, &b, 8);
         }
-        for (; i < run.count; ++i) out[i] = static_cast<std::uint8_t>((out[i] & m[i]) | v[i]);
     }
 }
 
@@ -120,7 +108,7 @@ void roll_mark_list_apply(std::uint8_t* pg, const std::uint16_t* words, std::siz
 }
 
 // By fixed page offsets, so the frame stays in place while the view shakes.
-// The list is constant art, so its runs are built once, and never destroyed:
+// The list is constant art, so its windows are built once, and never destroyed:
 // frames may still be drawn from exit handlers.
 void stamp_cockpit_frame() {
     static const FrameRuns& runs = *new FrameRuns(frame_runs_build(herc_cockpit_frame_list, herc_cockpit_frame_ops));
