@@ -84,8 +84,12 @@ inline void va_write16(std::uint16_t off, std::uint16_t v) {
 std::uint8_t* view_line_bytes(int line);
 
 inline void view_line_word_put(std::uint8_t* line, int col, std::uint16_t w) {
-    line[2 * col] = static_cast<std::uint8_t>(w);
-    line[2 * col + 1] = static_cast<std::uint8_t>(w >> 8);
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(line + 2 * col, &w, 2);
+    } else {
+        line[2 * col] = static_cast<std::uint8_t>(w);
+        line[2 * col + 1] = static_cast<std::uint8_t>(w >> 8);
+    }
 }
 
 // Word columns [from, to) of a view line all get the word w. On a

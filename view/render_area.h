@@ -3,6 +3,7 @@
 // the view area's segment; 0 means none.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -32,6 +33,21 @@ inline std::uint16_t node_next(std::uint16_t n) { return va_read16(static_cast<s
 inline std::uint8_t node_column(std::uint16_t n) { return va_read8(static_cast<std::uint16_t>(n + kNodeColumn)); }
 inline std::uint16_t node_run(std::uint16_t n) { return va_read16(static_cast<std::uint16_t>(n + kNodeRun)); }
 inline std::uint16_t node_edge(std::uint16_t n) { return va_read16(static_cast<std::uint16_t>(n + kNodeEdge)); }
+// A whole node at once, for the output that reads every field of each node.
+struct SpanNode {
+    std::uint16_t next;
+    std::uint8_t column;
+    std::uint16_t run, edge;
+};
+inline SpanNode node_read(std::uint16_t n) {
+    if (std::endian::native == std::endian::little && n <= 0x10000 - kSpanNodeBytes) {
+        std::uint8_t b[kSpanNodeBytes];
+        std::memcpy(b, view_area_segment() + n, kSpanNodeBytes);
+        return {static_cast<std::uint16_t>(b[0] | (b[1] << 8)), b[2], static_cast<std::uint16_t>(b[4] | (b[5] << 8)),
+                static_cast<std::uint16_t>(b[6] | (b[7] << 8))};
+    }
+    return {node_next(n), node_column(n), node_run(n), node_edge(n)};
+}
 inline void node_set(std::uint16_t n, std::uint16_t next, std::uint8_t column, std::uint16_t run,
                      std::uint16_t edge) {
     if (n <= 0x10000 - kSpanNodeBytes) {  // the whole node inside the segment: one store

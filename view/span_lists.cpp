@@ -164,18 +164,18 @@ void span_lines_build(int bank) {
         // A list ends at its column-39 node; the guard keeps a damaged list
         // from writing past the line.
         for (int guard = 0; guard < 40 && col <= 39; ++guard) {
-            const int c = node_column(n) > 39 ? 39 : node_column(n);
-            const std::uint16_t run = node_run(n);
+            const SpanNode node = node_read(n);
+            const int c = node.column > 39 ? 39 : node.column;
             if (col < c) {
-                view_line_words_fill(out, col, c, run);
+                view_line_words_fill(out, col, c, node.run);
                 col = c;
             }
             if (col == c) {
-                view_line_word_put(out, col, node_edge(n));
+                view_line_word_put(out, col, node.edge);
                 ++col;
             }
             if (c >= 39) break;
-            n = node_next(n);
+            n = node.next;
             if (n == kSpanNone) break;
         }
         span_head_set(line, va::kSpanSentinel);
