@@ -41,21 +41,21 @@ struct SpanNode {
 };
 inline SpanNode node_read(std::uint16_t n) {
     if (std::endian::native == std::endian::little && n <= 0x10000 - kSpanNodeBytes) {
-        std::uint8_t b[kSpanNodeBytes];
-        std::memcpy(b, view_area_segment() + n, kSpanNodeBytes);
-        return {static_cast<std::uint16_t>(b[0] | (b[1] << 8)), b[2], static_cast<std::uint16_t>(b[4] | (b[5] << 8)),
-                static_cast<std::uint16_t>(b[6] | (b[7] << 8))};
+        std::uint64_t v;
+        std::memcpy(&v, view_area_segment() + n, kSpanNodeBytes);
+        return {static_cast<std::uint16_t>(v), static_cast<std::uint8_t>(v >> 16), static_cast<std::uint16_t>(v >> 32),
+                static_cast<std::uint16_t>(v >> 48)};
     }
     return {node_next(n), node_column(n), node_run(n), node_edge(n)};
 }
 inline void node_set(std::uint16_t n, std::uint16_t next, std::uint8_t column, std::uint16_t run,
                      std::uint16_t edge) {
-    if (n <= 0x10000 - kSpanNodeBytes) {  // the whole node inside the segment: one store
-        const std::uint8_t b[kSpanNodeBytes] = {
-            static_cast<std::uint8_t>(next), static_cast<std::uint8_t>(next >> 8), column, 0,
-            static_cast<std::uint8_t>(run),  static_cast<std::uint8_t>(run >> 8),
-            static_cast<std::uint8_t>(edge), static_cast<std::uint8_t>(edge >> 8)};
-        std::memcpy(view_area_segment() + n, b, kSpanNodeBytes);
+    // The whole node inside the segment: one store, the fields in their
+    // little-endian places.
+    if (std::endian::native == std::endian::little && n <= 0x10000 - kSpanNodeBytes) {
+        const std::uint64_t v = next | (std::uint64_t{column} << 16) | (std::uint64_t{run} << 32) |
+                                (std::uint64_t{edge} << 48);
+        std::memcpy(view_area_segment() + n, &v, kSpanNodeBytes);
         return;
     }
     va_write16(static_cast<std::uint16_t>(n + kNodeNext), next);
