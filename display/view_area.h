@@ -103,7 +103,9 @@ inline void view_line_words_fill(std::uint8_t* line, int from, int to, std::uint
         const std::uint64_t four = w * 0x0001000100010001ULL;
         const int n = e - b;
         if (n >= 16) {
-            const std::uint64_t eight[2] = {four, four};
+            // A whole line is 80 bytes: one 64-byte store group covers most of it.
+            const std::uint64_t eight[8] = {four, four, four, four, four, four, four, four};
+            for (; e - b > 64; b += 64) std::memcpy(line + b, eight, 64);
             for (; e - b > 16; b += 16) std::memcpy(line + b, eight, 16);
             std::memcpy(line + e - 16, eight, 16);
             return;
