@@ -5,5 +5,10 @@
 
 #include "platform/machine.h"
 
-pc::Machine& machine();
+namespace pc_access_detail {
+inline pc::Machine* attached = nullptr;
+}
+
+// Inline: the drawing code asks for the machine's memory many times a frame.
+inline pc::Machine& machine() { return *pc_access_detail::attached; }
 void machine_attach(pc::Machine* m);

@@ -57,12 +57,22 @@ inline std::uint8_t* view_area_segment() { return view_area_seg; }
 inline std::uint8_t va_read8(std::uint16_t off) { return view_area_segment()[off]; }
 inline void va_write8(std::uint16_t off, std::uint8_t v) { view_area_segment()[off] = v; }
 // Words are little-endian; a word at 0xFFFF takes its high byte from 0x0000.
+// Any other word is one access on a little-endian host.
 inline std::uint16_t va_read16(std::uint16_t off) {
     const std::uint8_t* s = view_area_segment();
+    if (std::endian::native == std::endian::little && off != 0xFFFF) {
+        std::uint16_t v;
+        std::memcpy(&v, s + off, 2);
+        return v;
+    }
     return static_cast<std::uint16_t>(s[off] | (s[static_cast<std::uint16_t>(off + 1)] << 8));
 }
 inline void va_write16(std::uint16_t off, std::uint16_t v) {
     std::uint8_t* s = view_area_segment();
+    if (std::endian::native == std::endian::little && off != 0xFFFF) {
+        std::memcpy(s + off, &v, 2);
+        return;
+    }
     s[off] = static_cast<std::uint8_t>(v);
     s[static_cast<std::uint16_t>(off + 1)] = static_cast<std::uint8_t>(v >> 8);
 }
@@ -74,18 +84,43 @@ inline void va_write16(std::uint16_t off, std::uint16_t v) {
 std::uint8_t* view_line_bytes(int line);
 
 inline void view_line_word_put(std::uint8_t* line, int col, std::uint16_t w) {
-    line[2 * col] = static_cast<std::uint8_t>(w);
-    line[2 * col + 1] = static_cast<std::uint8_t>(w >> 8);
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(line + 2 * col, &w, 2);
+    } else {
+        line[2 * col] = static_cast<std::uint8_t>(w);
+        line[2 * col + 1] = static_cast<std::uint8_t>(w >> 8);
+    }
 }
 
-// Word columns [from, to) of a view line all get the word w, eight bytes a
-// store on a little-endian host.
+// Word columns [from, to) of a view line all get the word w. On a
+// little-endian host in stores of 16, 8 or 4 bytes, the last one ending at
+// the run's end and overlapping the one before it: every store starts at an
+// even byte, so the overlap writes the same bytes again.
 inline void view_line_words_fill(std::uint8_t* line, int from, int to, std::uint16_t w) {
     int b = 2 * from;
     const int e = 2 * to;
     if constexpr (std::endian::native == std::endian::little) {
         const std::uint64_t four = w * 0x0001000100010001ULL;
-        for (; e - b >= 8; b += 8) std::memcpy(line + b, &four, 8);
+        const int n = e - b;
+        if (n >= 16) {
+            // A whole line is 80 bytes: one 64-byte store group covers most of it.
+            const std::uint64_t eight[8] = {four, four, four, four, four, four, four, four};
+            for (; e - b > 64; b += 64) std::memcpy(line + b, eight, 64);
+            for (; e - b > 16; b += 16) std::memcpy(line + b, eight, 16);
+            std::memcpy(line + e - 16, eight, 16);
+            return;
+        }
+        if (n >= 8) {
+            std::memcpy(line + b, &four, 8);
+            std::memcpy(line + e - 8, &four, 8);
+            return;
+        }
+        if (n >= 4) {
+            const auto two = static_cast<std::uint32_t>(four);
+            std::memcpy(line + b, &two, 4);
+            std::memcpy(line + e - 4, &two, 4);
+            return;
+        }
     }
     for (; b < e; b += 2) view_line_word_put(line, b / 2, w);
 }

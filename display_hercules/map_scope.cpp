@@ -23,6 +23,10 @@ std::uint8_t symbol_byte(std::uint32_t off) {
     return off < sizeof gs.display.map_symbols ? gs.display.map_symbols[off] : 0;
 }
 
+std::uint8_t op_or(std::uint8_t b, std::uint8_t m) { return static_cast<std::uint8_t>(b | m); }
+std::uint8_t op_xor(std::uint8_t b, std::uint8_t m) { return static_cast<std::uint8_t>(b ^ m); }
+std::uint8_t op_clear(std::uint8_t b, std::uint8_t m) { return static_cast<std::uint8_t>(b & ~m); }
+
 // Pixel bits of a 2 by 2 map dot in its byte: upper and lower row.
 struct Dot {
     std::uint8_t upper, lower;
@@ -30,7 +34,9 @@ struct Dot {
 
 // The dot at map position (x, y): pixel 232 + x made even, rows 193 + 2y and
 // the row below. x' is even, so a dot never straddles two bytes.
-void map_dot(std::uint16_t x, std::uint16_t y, Dot dot, std::uint8_t (*op)(std::uint8_t, std::uint8_t)) {
+// The operation is a template argument so it is inlined into the byte access.
+template <std::uint8_t (*op)(std::uint8_t, std::uint8_t)>
+void map_dot(std::uint16_t x, std::uint16_t y, Dot dot) {
     const std::uint32_t px = kMapLeftPixel + (x & 0xFFFEu);
     const std::uint32_t column = px >> 3;
     const int shift = 6 - static_cast<int>(px & 7);
@@ -41,17 +47,15 @@ void map_dot(std::uint16_t x, std::uint16_t y, Dot dot, std::uint8_t (*op)(std::
     both_pages(row + 1, column, [&](std::uint8_t b) { return op(b, lower); });
 }
 
-std::uint8_t op_or(std::uint8_t b, std::uint8_t m) { return static_cast<std::uint8_t>(b | m); }
-std::uint8_t op_xor(std::uint8_t b, std::uint8_t m) { return static_cast<std::uint8_t>(b ^ m); }
-std::uint8_t op_clear(std::uint8_t b, std::uint8_t m) { return static_cast<std::uint8_t>(b & ~m); }
 
 // Both pixels, the left one, the right one.
 constexpr std::uint8_t kBoth = 3;
 constexpr std::uint8_t kLeft = 2;
 constexpr std::uint8_t kRight = 1;
 
-void cursor_dot(Dot dot, std::uint8_t (*op)(std::uint8_t, std::uint8_t)) {
-    map_dot(gs.display.map_cursor.map_cursor_x, gs.display.map_cursor.map_cursor_y, dot, op);
+template <std::uint8_t (*op)(std::uint8_t, std::uint8_t)>
+void cursor_dot(Dot dot) {
+    map_dot<op>(gs.display.map_cursor.map_cursor_x, gs.display.map_cursor.map_cursor_y, dot);
 }
 
 // The radar scope: a screen pixel inside 503..570, rows 218..261.
@@ -72,7 +76,8 @@ ScopePixel scope_erase_cursor_fetch() {
     return scope_clip(gs.display.map_erase_dot.map_erase_x, gs.display.map_erase_dot.map_erase_y);
 }
 
-void scope_apply(ScopePixel p, std::uint8_t (*op)(std::uint8_t, std::uint8_t)) {
+template <std::uint8_t (*op)(std::uint8_t, std::uint8_t)>
+void scope_apply(ScopePixel p) {
     if (!p.inside) return;
     both_pages(p.row, p.column, [&](std::uint8_t b) { return op(b, p.bit); });
 }
@@ -87,12 +92,18 @@ void symbol_apply(int symbol, std::int16_t x, std::int16_t row, bool erase) {
     if (static_cast<std::uint16_t>(width + xb) >= kMapWidth) return;
     if (static_cast<std::uint16_t>(height + row) >= kMapRows || row < 0) return;
     std::uint32_t src = at + 2;
-    for (int r = 0; r < height; ++r)
-        for (int i = 0; i < width; ++i) {
-            const std::uint8_t v = symbol_byte(src++);
-            both_pages(static_cast<std::uint32_t>(kMapTop + row + r), static_cast<std::uint32_t>(kMapColumn + xb + i),
-                       [&](std::uint8_t b) { return erase ? (b & ~v) : (b | v); });
-        }
+    for (int r = 0; r < height; ++r, src += static_cast<std::uint32_t>(width)) {
+        const auto screen_row = static_cast<std::uint32_t>(kMapTop + row + r);
+        const auto column = static_cast<std::uint32_t>(kMapColumn + xb);
+        if (erase)
+            herc::both_pages_run(screen_row, column, width, [&](std::uint8_t b, int i) {
+                return b & ~symbol_byte(src + static_cast<std::uint32_t>(i));
+            });
+        else
+            herc::both_pages_run(screen_row, column, width, [&](std::uint8_t b, int i) {
+                return b | symbol_byte(src + static_cast<std::uint32_t>(i));
+            });
+    }
 }
 
 }  // namespace
@@ -104,16 +115,16 @@ void map_symbol_erase(int symbol, std::int16_t x, std::int16_t row) { symbol_app
 
 }  // namespace herc
 
-void map_plot_or3() { cursor_dot({kBoth, kBoth}, op_or); }
+void map_plot_or3() { cursor_dot<op_or>({kBoth, kBoth}); }
 // Not called in this build (the scope has forms of its own): the OR forms of
 // the two XOR dot patterns.
-void map_plot_or2() { cursor_dot({kLeft, kRight}, op_or); }
-void map_plot_or1() { cursor_dot({kBoth, kRight}, op_or); }
-void map_plot_xor2() { cursor_dot({kLeft, kRight}, op_xor); }
-void map_plot_xor1() { cursor_dot({kBoth, kRight}, op_xor); }
+void map_plot_or2() { cursor_dot<op_or>({kLeft, kRight}); }
+void map_plot_or1() { cursor_dot<op_or>({kBoth, kRight}); }
+void map_plot_xor2() { cursor_dot<op_xor>({kLeft, kRight}); }
+void map_plot_xor1() { cursor_dot<op_xor>({kBoth, kRight}); }
 
 void map_clear_pixel() {
-    map_dot(gs.display.map_erase_dot.map_erase_x, gs.display.map_erase_dot.map_erase_y, {kBoth, kBoth}, op_clear);
+    map_dot<op_clear>(gs.display.map_erase_dot.map_erase_x, gs.display.map_erase_dot.map_erase_y, {kBoth, kBoth});
 }
 
 void map_window_clear() {
@@ -130,8 +141,8 @@ void map_window_clear() {
 
 // The colours of the CGA scope fall together: the two OR forms are one, and
 // so are the two XOR forms.
-void scope_plot_or2() { scope_apply(scope_cursor_fetch(), op_or); }
-void scope_plot_or1() { scope_apply(scope_cursor_fetch(), op_or); }
-void scope_plot_xor2() { scope_apply(scope_cursor_fetch(), op_xor); }
-void scope_plot_xor1() { scope_apply(scope_cursor_fetch(), op_xor); }
-void scope_clear_pixel() { scope_apply(scope_erase_cursor_fetch(), op_clear); }
+void scope_plot_or2() { scope_apply<op_or>(scope_cursor_fetch()); }
+void scope_plot_or1() { scope_apply<op_or>(scope_cursor_fetch()); }
+void scope_plot_xor2() { scope_apply<op_xor>(scope_cursor_fetch()); }
+void scope_plot_xor1() { scope_apply<op_xor>(scope_cursor_fetch()); }
+void scope_clear_pixel() { scope_apply<op_clear>(scope_erase_cursor_fetch()); }

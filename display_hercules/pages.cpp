@@ -26,11 +26,9 @@ void show_page(std::uint8_t mode) {
 
 namespace herc {
 
-// Returns at once when a retrace is already under way.
-void wait_vertical_retrace() {
-    for (long n = 0; n < kMaxStatusReads && (machine().in8(kStatusPort) & kNotRetrace) != 0; ++n) {
-    }
-}
+// Returns at once when a retrace is already under way. The reads are those
+// of a status-port loop, done in one machine call.
+void wait_vertical_retrace() { machine().in8_until(kStatusPort, kNotRetrace, 0, kMaxStatusReads); }
 
 void show_page_0() { show_page(kShowPage0); }
 void show_page_1() { show_page(kShowPage1); }

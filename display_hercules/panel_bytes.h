@@ -29,6 +29,21 @@ void both_pages(std::uint32_t row, std::uint32_t column, F f) {
     }
 }
 
+// Applies f(byte, i) to bytes column .. column + count - 1 of the row in
+// both pages, each byte's offset kept inside the page as both_pages keeps it;
+// the row check and the page addresses once for the run.
+template <typename F>
+void both_pages_run(std::uint32_t row, std::uint32_t column, int count, F f) {
+    if (!row_ok(row)) return;
+    std::uint8_t* const p0 = page(kHercPage0);
+    std::uint8_t* const p1 = page(kHercPage1);
+    for (int i = 0; i < count; ++i) {
+        const std::uint16_t at = row_byte(row, column + static_cast<std::uint32_t>(i));
+        p0[at] = static_cast<std::uint8_t>(f(p0[at], i));
+        p1[at] = static_cast<std::uint8_t>(f(p1[at], i));
+    }
+}
+
 template <typename F>
 void back_page(std::uint32_t row, std::uint32_t column, F f) {
     if (!row_ok(row)) return;

@@ -46,7 +46,10 @@ int shift_right(std::uint8_t* buf, int n, int s) {
     return n + 1;
 }
 
-void blit(std::int16_t y, std::int16_t x, FarRef shape, Member member) {
+// The member is a template argument: each blitter gets its own loops,
+// without the member's tests inside them.
+template <Member member>
+void blit(std::int16_t y, std::int16_t x, FarRef shape) {
     DisplayData& d = gs.display;
     if (shape_word(shape, shape.off) != kMagic) return;
     const auto x_offset = static_cast<std::int16_t>(shape_word(shape, shape.off + kXOffsetAt));
@@ -62,13 +65,13 @@ void blit(std::int16_t y, std::int16_t x, FarRef shape, Member member) {
     const int column = ((p >> 3) + 5) & 0xFF;
     const int s = p & 7;
 
-    const bool mirror = member == Member::mirrored || member == Member::rotated;
-    const bool bottom_up = member == Member::flipped || member == Member::rotated;
+    constexpr bool mirror = member == Member::mirrored || member == Member::rotated;
+    constexpr bool bottom_up = member == Member::flipped || member == Member::rotated;
     // The upright blitter rejects the whole shape; the flipped one counts its
     // columns in 8 bits, so a shape starting left of the screen shows from
     // column 5.
     if (member == Member::upright && (top < 0 || top >= kViewRows || column > kLastColumn)) return;
-    const bool wrap_columns = member == Member::flipped;
+    constexpr bool wrap_columns = member == Member::flipped;
 
     const int light_width = (w + 1) / 2;
     const int light_rows = (h + 1) / 2;
@@ -122,10 +125,10 @@ void blit(std::int16_t y, std::int16_t x, FarRef shape, Member member) {
 
 }  // namespace
 
-void sprite_draw(std::int16_t y, std::int16_t x, FarRef shape) { blit(y, x, shape, Member::upright); }
-void sprite_draw_flipped(std::int16_t y, std::int16_t x, FarRef shape) { blit(y, x, shape, Member::flipped); }
-void sprite_draw_mirrored(std::int16_t y, std::int16_t x, FarRef shape) { blit(y, x, shape, Member::mirrored); }
-void sprite_draw_rotated(std::int16_t y, std::int16_t x, FarRef shape) { blit(y, x, shape, Member::rotated); }
+void sprite_draw(std::int16_t y, std::int16_t x, FarRef shape) { blit<Member::upright>(y, x, shape); }
+void sprite_draw_flipped(std::int16_t y, std::int16_t x, FarRef shape) { blit<Member::flipped>(y, x, shape); }
+void sprite_draw_mirrored(std::int16_t y, std::int16_t x, FarRef shape) { blit<Member::mirrored>(y, x, shape); }
+void sprite_draw_rotated(std::int16_t y, std::int16_t x, FarRef shape) { blit<Member::rotated>(y, x, shape); }
 
 namespace herc {
 

@@ -93,16 +93,6 @@ Machine::~Machine() = default;
 const Machine::Config& Machine::config() const { return impl_->cfg; }
 
 
-std::uint8_t Machine::read8(std::uint16_t seg, std::uint16_t off) const { return impl_->ram[linear(seg, off)]; }
-std::uint16_t Machine::read16(std::uint16_t seg, std::uint16_t off) const {
-    return static_cast<std::uint16_t>(impl_->ram[linear(seg, off)] |
-                                      (impl_->ram[linear(seg, static_cast<std::uint16_t>(off + 1))] << 8));
-}
-void Machine::write8(std::uint16_t seg, std::uint16_t off, std::uint8_t v) { impl_->ram[linear(seg, off)] = v; }
-void Machine::write16(std::uint16_t seg, std::uint16_t off, std::uint16_t v) {
-    impl_->ram[linear(seg, off)] = v & 0xFF;
-    impl_->ram[linear(seg, static_cast<std::uint16_t>(off + 1))] = v >> 8;
-}
 
 FarAddr Machine::vector(std::uint8_t n) const {
     return FarAddr{read16(0, static_cast<std::uint16_t>(n * 4 + 2)), read16(0, static_cast<std::uint16_t>(n * 4))};

@@ -144,10 +144,17 @@ public:
     // --- memory: the real-mode megabyte ----------------------------------
     std::uint8_t* ram() { return ram_; }  // 1 MB, linear addresses
     const std::uint8_t* ram() const { return ram_; }
-    std::uint8_t read8(std::uint16_t seg, std::uint16_t off) const;
-    std::uint16_t read16(std::uint16_t seg, std::uint16_t off) const;
-    void write8(std::uint16_t seg, std::uint16_t off, std::uint8_t v);
-    void write16(std::uint16_t seg, std::uint16_t off, std::uint16_t v);
+    // Inline: the game reads its shapes and tables through these byte by byte.
+    std::uint8_t read8(std::uint16_t seg, std::uint16_t off) const { return ram_[linear(seg, off)]; }
+    std::uint16_t read16(std::uint16_t seg, std::uint16_t off) const {
+        return static_cast<std::uint16_t>(ram_[linear(seg, off)] |
+                                          (ram_[linear(seg, static_cast<std::uint16_t>(off + 1))] << 8));
+    }
+    void write8(std::uint16_t seg, std::uint16_t off, std::uint8_t v) { ram_[linear(seg, off)] = v; }
+    void write16(std::uint16_t seg, std::uint16_t off, std::uint16_t v) {
+        ram_[linear(seg, off)] = static_cast<std::uint8_t>(v);
+        ram_[linear(seg, static_cast<std::uint16_t>(off + 1))] = static_cast<std::uint8_t>(v >> 8);
+    }
     FarAddr vector(std::uint8_t n) const;  // interrupt vector table entry
     void set_vector(std::uint8_t n, FarAddr a);
 

@@ -1,7 +1,9 @@
 // The view shake by exchanging row tables, the cockpit frame's byte list and
 // the roll marks.
 #include <algorithm>
+#include <iterator>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "data/herc_art.h"
@@ -127,6 +129,26 @@ TEST_F(HercShakeFrameTest, FrameOpsKeepTheMaskedBitsAndSetTheValue) {
     EXPECT_EQ(pg[7], 0xA3);
     EXPECT_EQ(pg[0x7FFF], 0x85);  // an offset past the page wraps into it
     EXPECT_EQ(std::count(pg.begin(), pg.end(), 0xA5), kHercPageBytes - 4);
+}
+
+// The windows built from a list change a page exactly as the list does: the
+// build's frame list, and a short list with a run at the page's end, a wrap,
+// a gap and a run longer than a window.
+TEST_F(HercShakeFrameTest, FrameRunsMatchTheFrameOps) {
+    std::vector<CockpitFrameOp> small = {{0x7FFE, 0x0F, 0x30}, {0x7FFF, 0x00, 0x81}, {0x8000, 0xF0, 0x05},
+                                         {0x0001, 0x00, 0x7E}, {0x0003, 0x3C, 0x41}};
+    for (std::uint16_t i = 0; i < 21; ++i)
+        small.push_back({static_cast<std::uint16_t>(0x7FE8 + i), static_cast<std::uint8_t>(i * 17),
+                         static_cast<std::uint8_t>(~(i * 17) & 0x5A)});
+    const std::pair<const CockpitFrameOp*, std::size_t> lists[] = {
+        {small.data(), small.size()}, {herc_cockpit_frame_list, herc_cockpit_frame_ops}};
+    for (const auto& [ops, count] : lists) {
+        std::vector<std::uint8_t> expected(kHercPageBytes), got(kHercPageBytes);
+        for (int i = 0; i < kHercPageBytes; ++i) expected[i] = got[i] = static_cast<std::uint8_t>(i * 37 + (i >> 8));
+        herc::frame_ops_apply(expected.data(), ops, count);
+        herc::frame_runs_apply(got.data(), herc::frame_runs_build(ops, count));
+        EXPECT_EQ(got, expected) << count;
+    }
 }
 
 // The build's frame list: rows 0..190, byte columns 5..84, screen order,

@@ -3,6 +3,7 @@
 // the view area's segment; 0 means none.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -32,14 +33,29 @@ inline std::uint16_t node_next(std::uint16_t n) { return va_read16(static_cast<s
 inline std::uint8_t node_column(std::uint16_t n) { return va_read8(static_cast<std::uint16_t>(n + kNodeColumn)); }
 inline std::uint16_t node_run(std::uint16_t n) { return va_read16(static_cast<std::uint16_t>(n + kNodeRun)); }
 inline std::uint16_t node_edge(std::uint16_t n) { return va_read16(static_cast<std::uint16_t>(n + kNodeEdge)); }
+// A whole node at once, for the output that reads every field of each node.
+struct SpanNode {
+    std::uint16_t next;
+    std::uint8_t column;
+    std::uint16_t run, edge;
+};
+inline SpanNode node_read(std::uint16_t n) {
+    if (std::endian::native == std::endian::little && n <= 0x10000 - kSpanNodeBytes) {
+        std::uint64_t v;
+        std::memcpy(&v, view_area_segment() + n, kSpanNodeBytes);
+        return {static_cast<std::uint16_t>(v), static_cast<std::uint8_t>(v >> 16), static_cast<std::uint16_t>(v >> 32),
+                static_cast<std::uint16_t>(v >> 48)};
+    }
+    return {node_next(n), node_column(n), node_run(n), node_edge(n)};
+}
 inline void node_set(std::uint16_t n, std::uint16_t next, std::uint8_t column, std::uint16_t run,
                      std::uint16_t edge) {
-    if (n <= 0x10000 - kSpanNodeBytes) {  // the whole node inside the segment: one store
-        const std::uint8_t b[kSpanNodeBytes] = {
-            static_cast<std::uint8_t>(next), static_cast<std::uint8_t>(next >> 8), column, 0,
-            static_cast<std::uint8_t>(run),  static_cast<std::uint8_t>(run >> 8),
-            static_cast<std::uint8_t>(edge), static_cast<std::uint8_t>(edge >> 8)};
-        std::memcpy(view_area_segment() + n, b, kSpanNodeBytes);
+    // The whole node inside the segment: one store, the fields in their
+    // little-endian places.
+    if (std::endian::native == std::endian::little && n <= 0x10000 - kSpanNodeBytes) {
+        const std::uint64_t v = next | (std::uint64_t{column} << 16) | (std::uint64_t{run} << 32) |
+                                (std::uint64_t{edge} << 48);
+        std::memcpy(view_area_segment() + n, &v, kSpanNodeBytes);
         return;
     }
     va_write16(static_cast<std::uint16_t>(n + kNodeNext), next);

@@ -42,12 +42,6 @@ void span_state_check() {
 
 int span_nodes_free() { return span_nodes_free_at(pool_free()); }
 
-int span_nodes_free_at(std::uint16_t free_ref) {
-    const int used = (free_ref - va::kSpanPool) / kSpanNodeBytes;
-    if (used < 0 || used > kSpanPoolNodes) return 0;  // a damaged free reference hands out nothing
-    return kSpanPoolNodes - used;
-}
-
 std::uint16_t span_node_take() {
     const std::uint16_t n = pool_free();
     va_write16(va::kSpanPoolFree, static_cast<std::uint16_t>(n + kSpanNodeBytes));
@@ -170,18 +164,18 @@ void span_lines_build(int bank) {
         // A list ends at its column-39 node; the guard keeps a damaged list
         // from writing past the line.
         for (int guard = 0; guard < 40 && col <= 39; ++guard) {
-            const int c = node_column(n) > 39 ? 39 : node_column(n);
-            const std::uint16_t run = node_run(n);
+            const SpanNode node = node_read(n);
+            const int c = node.column > 39 ? 39 : node.column;
             if (col < c) {
-                view_line_words_fill(out, col, c, run);
+                view_line_words_fill(out, col, c, node.run);
                 col = c;
             }
             if (col == c) {
-                view_line_word_put(out, col, node_edge(n));
+                view_line_word_put(out, col, node.edge);
                 ++col;
             }
             if (c >= 39) break;
-            n = node_next(n);
+            n = node.next;
             if (n == kSpanNone) break;
         }
         span_head_set(line, va::kSpanSentinel);

@@ -19,7 +19,12 @@ void span_state_check();
 void span_state_empty();
 // Free pool nodes left; _at: with the pool's free reference at free_ref.
 int span_nodes_free();
-int span_nodes_free_at(std::uint16_t free_ref);
+// Inline: asked once a view line by the horizon and before every span.
+inline int span_nodes_free_at(std::uint16_t free_ref) {
+    const int used = (free_ref - va::kSpanPool) / kSpanNodeBytes;
+    if (used < 0 || used > kSpanPoolNodes) return 0;  // a damaged free reference hands out nothing
+    return kSpanPoolNodes - used;
+}
 // Takes the next free pool node (the caller checked that one is free).
 std::uint16_t span_node_take();
 
