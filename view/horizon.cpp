@@ -88,6 +88,8 @@ void horizon_spans_build(int bank) {
     for (int k = 0; k < kBankLines; ++k) {
         const std::uint16_t c = gs.view.horizon_rows[bank][k] > 319 ? 319 : gs.view.horizon_rows[bank][k];
         const std::uint8_t q = static_cast<std::uint8_t>(c >> 3);
+        // Taken before the stores below, so c need not be kept past them.
+        const std::uint16_t edge = c == 0 ? right : crossing[c & 7];
         const int line = 2 * k + bank;
         const int need = q == 39 ? 1 : 2;
         if (span_nodes_free_at(free_ref) < need) break;  // cannot happen with an emptied pool
@@ -99,7 +101,7 @@ void horizon_spans_build(int bank) {
             free_ref = static_cast<std::uint16_t>(free_ref + kSpanNodeBytes);
             node_set(next, kSpanNone, 39, right, right);
         }
-        node_set(n1, next, q, left, c == 0 ? right : crossing[c & 7]);
+        node_set(n1, next, q, left, edge);
         span_head_set(line, n1);
     }
     va_write16(va::kSpanPoolFree, free_ref);
