@@ -123,10 +123,14 @@ TEST_F(HercTextTest, NumberPrinters) {
         for (int i = 0; i < 5; ++i) {
             const auto ch = static_cast<std::uint8_t>(c.chars[i]);
             EXPECT_TRUE(cell_is(kHercPage1, 120, 30 + i, ch, c.dark)) << c.value << " " << i;
-            if (!c.dark) EXPECT_TRUE(cell_is(kHercPage0, 120, 30 + i, ch)) << c.value << " " << i;
+            if (!c.dark) {
+                EXPECT_TRUE(cell_is(kHercPage0, 120, 30 + i, ch)) << c.value << " " << i;
+            }
         }
         EXPECT_TRUE(untouched_but(kHercPage1, 120, 30, 5));
-        if (c.dark) EXPECT_EQ(copy(kHercPage0), Page(kHercPageBytes, 0x5A));
+        if (c.dark) {
+            EXPECT_EQ(copy(kHercPage0), Page(kHercPageBytes, 0x5A));
+        }
     }
 }
 
