@@ -44,9 +44,9 @@ class WindowHooks : public pc::HostHooks {
 public:
     WindowHooks(Window& w, AudioOut& a, Input& in, const std::vector<ScriptEvent>& script,
                 std::optional<pc::Nanos> stop, std::uint32_t phosphor)
-        : win_(w), input_(in), clock_(next_present_), pacer_(a, clock_, kSampleRate), keys_(script), stop_(stop),
+        : win_(w), input_(in), present_interval_(1.0 / w.refresh_hz()), clock_(next_present_),
+          pacer_(a, clock_, kSampleRate, present_interval_.count() * 1000.0), keys_(script), stop_(stop),
           phosphor_(phosphor) {
-        present_interval_ = duration<double>(1.0 / w.refresh_hz());
         next_present_ = Clock::now();
     }
 
@@ -101,6 +101,7 @@ private:
 
     Window& win_;
     Input& input_;
+    duration<double> present_interval_{1.0 / 60};
     Clock::time_point next_present_{};
     WindowClock clock_;
     Pacer pacer_;
@@ -110,7 +111,6 @@ private:
     bool dirty_ = true;
     pc::Nanos last_sim_ = 0;
     Clock::time_point last_pump_{};
-    duration<double> present_interval_{1.0 / 60};
     KeyFeeder keys_;
     std::optional<pc::Nanos> stop_;
 };

@@ -157,10 +157,21 @@ void Machine::render(std::vector<std::uint32_t>& rgb, int& width, int& height) c
 
 bool Machine::screen_changed() {
     Impl& i = *impl_;
-    const bool herc = i.cfg.adapter == Adapter::hercules;
-    // Hercules: both graphics pages and the text page; CGA: its 16 KB.
-    const std::uint32_t from = herc ? 0xB0000 : 0xB8000;
-    const std::uint32_t bytes = herc ? 0x10000 : 0x4000;
+    // Only the memory render() reads: on Hercules the page shown (a graphics
+    // page, or the text page), so drawing into the hidden page changes
+    // nothing; on CGA its 16 KB. The registers say which memory that is.
+    std::uint32_t from = 0xB8000, bytes = 0x4000;
+    if (i.cfg.adapter == Adapter::hercules) {
+        const std::uint8_t mode = i.herc_mode;
+        if (!(mode & 0x08)) bytes = 0;  // video off
+        else if ((mode & 0x02) && (i.herc_config & 0x01)) {
+            from = ((mode & 0x80) && (i.herc_config & 0x02)) ? 0xB8000 : 0xB0000;
+            bytes = 0x8000;
+        } else {
+            from = 0xB0000;
+            bytes = 80 * 25 * 2;
+        }
+    }
     std::uint8_t regs[4 + 17] = {i.cga_mode, i.cga_colour, i.herc_mode, i.herc_config};
     std::memcpy(regs + 4, i.ega_palette.data(), i.ega_palette.size());
     std::vector<std::uint8_t>& seen = i.screen_seen;

@@ -234,4 +234,38 @@ TEST(PlatformVideo, HerculesGraphicsPagesAndText) {
     EXPECT_GT(lit, 10);
 }
 
+// A window renders only when the picture may have changed: drawing into the
+// Hercules page not shown, or writing the registers as they are, is no change.
+TEST(PlatformVideo, ScreenChangedOnlyForWhatIsShown) {
+    pc::Machine::Config cfg;
+    cfg.adapter = pc::Adapter::hercules;
+    pc::Machine m(cfg);
+    m.out8(0x3BF, 0x03);
+    m.out8(0x3B8, 0x0A);  // graphics, page 0 shown
+    EXPECT_TRUE(m.screen_changed());
+    EXPECT_FALSE(m.screen_changed());
+    struct Step {
+        const char* what;
+        std::uint16_t seg, off;  // a byte written, or a port when seg is 0
+        std::uint8_t value;
+        bool changed;
+    };
+    const Step steps[] = {
+        {"hidden page", 0xB800, 0x1234, 0xFF, false},
+        {"mode register as it is", 0, 0x3B8, 0x0A, false},
+        {"shown page", 0xB000, 0x7000, 0x81, true},
+        {"page 1 shown", 0, 0x3B8, 0x8A, true},
+        {"page 0, now hidden", 0xB000, 0x0010, 0x42, false},
+        {"page 1, now shown", 0xB800, 0x0010, 0x42, true},
+        {"text mode", 0, 0x3B8, 0x28, true},
+        {"graphics memory beyond the text", 0xB000, 0x2000, 0x11, false},
+        {"a text cell", 0xB000, 0x0F9E, 'A', true},
+    };
+    for (const Step& st : steps) {
+        if (st.seg == 0) m.out8(st.off, st.value);
+        else m.write8(st.seg, st.off, st.value);
+        EXPECT_EQ(m.screen_changed(), st.changed) << st.what;
+    }
+}
+
 }  // namespace
