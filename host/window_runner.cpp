@@ -12,7 +12,6 @@
 #include "host/key_feeder.h"
 #include "host/session.h"
 #include "host/pacer.h"
-#include "host/phosphor.h"
 #include "host/window.h"
 
 namespace host {
@@ -45,8 +44,8 @@ public:
     WindowHooks(Window& w, AudioOut& a, Input& in, const std::vector<ScriptEvent>& script,
                 std::optional<pc::Nanos> stop, std::uint32_t phosphor)
         : win_(w), input_(in), present_interval_(1.0 / w.refresh_hz()), clock_(next_present_),
-          pacer_(a, clock_, kSampleRate, present_interval_.count() * 1000.0), keys_(script), stop_(stop),
-          phosphor_(phosphor) {
+          pacer_(a, clock_, kSampleRate, present_interval_.count() * 1000.0), keys_(script), stop_(stop) {
+        win_.set_phosphor(phosphor);
         next_present_ = Clock::now();
     }
 
@@ -88,7 +87,6 @@ private:
             if (m.screen_changed()) {
                 int w = 0, h = 0;
                 m.render(pixels_, w, h);
-                phosphor_apply(pixels_, phosphor_);
                 changed = win_.set_pixels(pixels_, w, h);
             }
             if (dirty_) win_.invalidate();
@@ -106,7 +104,6 @@ private:
     WindowClock clock_;
     Pacer pacer_;
     std::vector<std::uint32_t> pixels_;
-    std::uint32_t phosphor_ = 0;
     bool started_ = false;
     bool dirty_ = true;
     pc::Nanos last_sim_ = 0;

@@ -1,5 +1,7 @@
 // Turns video memory and the adapter's registers into the picture a monitor
 // shows: 0xRRGGBB pixels, row by row.
+#include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "platform/font8x8.h"
@@ -46,18 +48,26 @@ void Machine::render(std::vector<std::uint32_t>& rgb, int& width, int& height) c
     if (i.cfg.adapter == Adapter::hercules) {
         width = 720;
         height = 348;
-        rgb.assign(static_cast<std::size_t>(width) * height, 0);
+        // Graphics and text write every pixel; only a blank screen is cleared.
+        rgb.resize(static_cast<std::size_t>(width) * height);
         std::uint8_t mode = i.herc_mode;
-        if (!(mode & 0x08)) return;  // video off
+        if (!(mode & 0x08)) {  // video off
+            std::fill(rgb.begin(), rgb.end(), 0u);
+            return;
+        }
         if ((mode & 0x02) && (i.herc_config & 0x01)) {
+            // The eight pixels of each byte value, worked out once.
+            static const auto kEight = [] {
+                std::array<std::array<std::uint32_t, 8>, 256> t{};
+                for (int v = 0; v < 256; ++v)
+                    for (int k = 0; k < 8; ++k) t[v][k] = (v & (0x80 >> k)) ? 0xFFFFFF : 0;
+                return t;
+            }();
             std::uint32_t page = ((mode & 0x80) && (i.herc_config & 0x02)) ? 0xB8000 : 0xB0000;
             for (int y = 0; y < 348; ++y) {
                 const std::uint8_t* src = mem + page + 0x2000 * (y & 3) + 90 * (y >> 2);
                 std::uint32_t* out = &rgb[static_cast<std::size_t>(y) * 720];
-                for (int bx = 0; bx < 90; ++bx) {
-                    std::uint8_t bits = src[bx];
-                    for (int k = 0; k < 8; ++k) out[bx * 8 + k] = (bits & (0x80 >> k)) ? 0xFFFFFF : 0;
-                }
+                for (int bx = 0; bx < 90; ++bx) std::memcpy(out + bx * 8, kEight[src[bx]].data(), 32);
             }
             return;
         }
