@@ -106,7 +106,7 @@ int Window::refresh_hz() const {
     return 60;
 }
 
-bool Window::set_pixels(const std::vector<std::uint32_t>& rgb, int width, int height) {
+bool Window::set_pixels(const std::vector<std::uint32_t>& rgb, int width, int height, int first_row, int end_row) {
     if (width <= 0 || height <= 0 || rgb.size() < static_cast<std::size_t>(width) * height) return false;
     const Size s{width, height};
     const std::size_t n = static_cast<std::size_t>(width) * height;
@@ -122,7 +122,7 @@ bool Window::set_pixels(const std::vector<std::uint32_t>& rgb, int width, int he
         return true;
     }
     int first = height, end = 0;
-    for (int y = 0; y < height; ++y) {
+    for (int y = std::max(first_row, 0); y < std::min(end_row, height); ++y) {
         const std::size_t at = static_cast<std::size_t>(y) * width;
         if (std::memcmp(&rgb[at], &seen[at], static_cast<std::size_t>(width) * 4) == 0) continue;
         if (phosphor_) std::memcpy(&raw_[at], &rgb[at], static_cast<std::size_t>(width) * 4);

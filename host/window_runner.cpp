@@ -84,10 +84,11 @@ private:
             // The screen is rendered only when its memory or registers
             // changed, and shown only when that changed the picture.
             bool changed = false;
-            if (m.screen_changed()) {
+            int first = 0, end = 0;
+            if (m.screen_changed(first, end)) {
                 int w = 0, h = 0;
-                m.render(pixels_, w, h);
-                changed = win_.set_pixels(pixels_, w, h);
+                m.render(pixels_, w, h, first, end);  // only the rows that changed
+                changed = win_.set_pixels(pixels_, w, h, first, end);
             }
             if (dirty_) win_.invalidate();
             if (changed || dirty_) {

@@ -43,13 +43,21 @@ void render_text(const std::uint8_t* vram, int cols, const std::uint32_t* colour
 }  // namespace
 
 void Machine::render(std::vector<std::uint32_t>& rgb, int& width, int& height) const {
+    render(rgb, width, height, 0, kMaxRows);
+}
+
+void Machine::render(std::vector<std::uint32_t>& rgb, int& width, int& height, int first_row, int end_row) const {
     const Impl& i = *impl_;
     const std::uint8_t* mem = i.ram.data();
     if (i.cfg.adapter == Adapter::hercules) {
         width = 720;
         height = 348;
         // Graphics and text write every pixel; only a blank screen is cleared.
-        rgb.resize(static_cast<std::size_t>(width) * height);
+        if (rgb.size() != static_cast<std::size_t>(width) * height) {
+            rgb.resize(static_cast<std::size_t>(width) * height);
+            first_row = 0;  // no last picture: all of it
+            end_row = kMaxRows;
+        }
         std::uint8_t mode = i.herc_mode;
         if (!(mode & 0x08)) {  // video off
             std::fill(rgb.begin(), rgb.end(), 0u);
@@ -64,7 +72,7 @@ void Machine::render(std::vector<std::uint32_t>& rgb, int& width, int& height) c
                 return t;
             }();
             std::uint32_t page = ((mode & 0x80) && (i.herc_config & 0x02)) ? 0xB8000 : 0xB0000;
-            for (int y = 0; y < 348; ++y) {
+            for (int y = std::max(first_row, 0); y < std::min(end_row, 348); ++y) {
                 const std::uint8_t* src = mem + page + 0x2000 * (y & 3) + 90 * (y >> 2);
                 std::uint32_t* out = &rgb[static_cast<std::size_t>(y) * 720];
                 for (int bx = 0; bx < 90; ++bx) std::memcpy(out + bx * 8, kEight[src[bx]].data(), 32);
@@ -166,17 +174,26 @@ void Machine::render(std::vector<std::uint32_t>& rgb, int& width, int& height) c
 }
 
 bool Machine::screen_changed() {
+    int first = 0, end = 0;
+    return screen_changed(first, end);
+}
+
+bool Machine::screen_changed(int& first_row, int& end_row) {
     Impl& i = *impl_;
     // Only the memory render() reads: on Hercules the page shown (a graphics
     // page, or the text page), so drawing into the hidden page changes
     // nothing; on CGA its 16 KB. The registers say which memory that is.
     std::uint32_t from = 0xB8000, bytes = 0x4000;
+    bool herc_graphics = false;
+    first_row = 0;
+    end_row = kMaxRows;
     if (i.cfg.adapter == Adapter::hercules) {
         const std::uint8_t mode = i.herc_mode;
         if (!(mode & 0x08)) bytes = 0;  // video off
         else if ((mode & 0x02) && (i.herc_config & 0x01)) {
             from = ((mode & 0x80) && (i.herc_config & 0x02)) ? 0xB8000 : 0xB0000;
             bytes = 0x8000;
+            herc_graphics = true;
         } else {
             from = 0xB0000;
             bytes = 80 * 25 * 2;
@@ -186,9 +203,23 @@ bool Machine::screen_changed() {
     std::memcpy(regs + 4, i.ega_palette.data(), i.ega_palette.size());
     std::vector<std::uint8_t>& seen = i.screen_seen;
     const std::uint8_t* mem = i.ram.data() + from;
-    if (seen.size() == sizeof regs + bytes && std::memcmp(seen.data(), regs, sizeof regs) == 0 &&
-        std::memcmp(seen.data() + sizeof regs, mem, bytes) == 0)
-        return false;
+    const bool same_regs = seen.size() == sizeof regs + bytes && std::memcmp(seen.data(), regs, sizeof regs) == 0;
+    if (same_regs && herc_graphics) {
+        // Line by line: the lines whose 90 bytes changed.
+        int first = kMaxRows, end = 0;
+        for (int y = 0; y < 348; ++y) {
+            const std::uint32_t at = 0x2000 * (y & 3) + 90 * (y >> 2);
+            std::uint8_t* old = seen.data() + sizeof regs + at;
+            if (std::memcmp(old, mem + at, 90) == 0) continue;
+            std::memcpy(old, mem + at, 90);
+            first = std::min(first, y);
+            end = y + 1;
+        }
+        first_row = first;
+        end_row = end;
+        return first < end;
+    }
+    if (same_regs && std::memcmp(seen.data() + sizeof regs, mem, bytes) == 0) return false;
     seen.assign(regs, regs + sizeof regs);
     seen.insert(seen.end(), mem, mem + bytes);
     return true;

@@ -268,4 +268,30 @@ TEST(PlatformVideo, ScreenChangedOnlyForWhatIsShown) {
     }
 }
 
+// Hercules graphics: the lines whose memory changed, and a picture redrawn
+// in those lines alone equal to one drawn whole.
+TEST(PlatformVideo, ScreenChangedNamesTheHerculesLinesThatChanged) {
+    pc::Machine::Config cfg;
+    cfg.adapter = pc::Adapter::hercules;
+    pc::Machine m(cfg);
+    m.out8(0x3BF, 0x03);
+    m.out8(0x3B8, 0x0A);
+    int first = 0, end = 0;
+    ASSERT_TRUE(m.screen_changed(first, end));
+    EXPECT_EQ(first, 0);
+    EXPECT_GE(end, 348);
+    std::vector<std::uint32_t> px;
+    int w = 0, h = 0;
+    m.render(px, w, h, first, end);
+    // Line y lies at 2000h * (y & 3) + 90 * (y >> 2).
+    m.write8(0xB000, 0x2000 * 1 + 90 * 1 + 7, 0x5A);   // line 5
+    m.write8(0xB000, 0x2000 * 0 + 90 * 50 + 89, 0x01);  // line 200
+    ASSERT_TRUE(m.screen_changed(first, end));
+    EXPECT_EQ(first, 5);
+    EXPECT_EQ(end, 201);
+    m.render(px, w, h, first, end);
+    EXPECT_EQ(px, shot(m).px);
+    EXPECT_FALSE(m.screen_changed(first, end));
+}
+
 }  // namespace
