@@ -200,6 +200,12 @@ bool Machine::screen_changed(int& first_row, int& end_row) {
         }
     }
     std::uint8_t regs[4 + 17] = {i.cga_mode, i.cga_colour, i.herc_mode, i.herc_config};
+    // Which graphics page is shown is in the memory compared: a page flip is
+    // a change only in the lines where the pages differ.
+    if (herc_graphics) {
+        regs[2] &= 0x7F;
+        regs[3] &= 0xFD;
+    }
     std::memcpy(regs + 4, i.ega_palette.data(), i.ega_palette.size());
     std::vector<std::uint8_t>& seen = i.screen_seen;
     const std::uint8_t* mem = i.ram.data() + from;

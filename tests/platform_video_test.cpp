@@ -292,6 +292,16 @@ TEST(PlatformVideo, ScreenChangedNamesTheHerculesLinesThatChanged) {
     m.render(px, w, h, first, end);
     EXPECT_EQ(px, shot(m).px);
     EXPECT_FALSE(m.screen_changed(first, end));
+    // A page flip: the lines where the pages differ.
+    for (int k = 0; k < 0x8000; ++k) m.write8(0xB800, k, m.read8(0xB000, k));
+    m.write8(0xB800, 0x2000 * 3 + 90 * 10, 0xFF);  // line 43
+    EXPECT_FALSE(m.screen_changed(first, end));  // drawn in the hidden page
+    m.out8(0x3B8, 0x8A);
+    ASSERT_TRUE(m.screen_changed(first, end));
+    EXPECT_EQ(first, 43);
+    EXPECT_EQ(end, 44);
+    m.render(px, w, h, first, end);
+    EXPECT_EQ(px, shot(m).px);
 }
 
 }  // namespace
