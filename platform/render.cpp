@@ -211,16 +211,17 @@ bool Machine::screen_changed(int& first_row, int& end_row) {
     const std::uint8_t* mem = i.ram.data() + from;
     const bool same_regs = seen.size() == sizeof regs + bytes && std::memcmp(seen.data(), regs, sizeof regs) == 0;
     if (same_regs && herc_graphics) {
+        std::uint8_t* page = seen.data() + sizeof regs;
+        if (std::memcmp(page, mem, bytes) == 0) return false;
         // Line by line: the lines whose 90 bytes changed.
         int first = kMaxRows, end = 0;
         for (int y = 0; y < 348; ++y) {
             const std::uint32_t at = 0x2000 * (y & 3) + 90 * (y >> 2);
-            std::uint8_t* old = seen.data() + sizeof regs + at;
-            if (std::memcmp(old, mem + at, 90) == 0) continue;
-            std::memcpy(old, mem + at, 90);
+            if (std::memcmp(page + at, mem + at, 90) == 0) continue;
             first = std::min(first, y);
             end = y + 1;
         }
+        std::memcpy(page, mem, bytes);
         first_row = first;
         end_row = end;
         return first < end;
