@@ -5,8 +5,8 @@
 
 namespace host {
 
-Pacer::Pacer(SoundSink& sink, PaceClock& clock, int sample_rate)
-    : sink_(sink), clock_(clock), synth_(sample_rate), rate_(sample_rate) {}
+Pacer::Pacer(SoundSink& sink, PaceClock& clock, int sample_rate, double frame_ms)
+    : sink_(sink), clock_(clock), synth_(sample_rate), rate_(sample_rate), frame_ms_(std::max(frame_ms, 0.0)) {}
 
 double Pacer::backlog_ms() const { return static_cast<double>(backlog_.size()) * 1000.0 / rate_; }
 
@@ -76,6 +76,7 @@ void Pacer::pace_audio(pc::Nanos sim_now, const std::function<void()>& service) 
 }
 
 void Pacer::pace_real_time(pc::Nanos sim_now, const std::function<void()>& service) {
+    const double run_ahead = frame_ms_ > 0 ? frame_ms_ : kSlackMs, resume = frame_ms_;
     bool sleeping = false;
     while (true) {
         double sim_ms = static_cast<double>(sim_now - sim0_) / pc::kMilli;
@@ -84,7 +85,7 @@ void Pacer::pace_real_time(pc::Nanos sim_now, const std::function<void()>& servi
             rebase(sim_now);
             return;
         }
-        if (ahead <= (sleeping ? 0.0 : kSlackMs)) return;
+        if (ahead <= (sleeping ? resume : run_ahead)) return;
         sleeping = true;
         clock_.sleep_ms(std::max(ahead, 0.5));  // never a wait too short to move the clock
         service();

@@ -47,7 +47,11 @@ public:
     // The device has taken nothing for this long: it is given up, silent.
     static constexpr double kStallMs = 500.0;
 
-    Pacer(SoundSink& sink, PaceClock& clock, int sample_rate);
+    // Without a sound device the simulation runs kSlackMs ahead of real time,
+    // then waits until it is not ahead. With frame_ms > 0 (a window) it runs a
+    // frame ahead and any wake-up with no more than a frame ahead ends the
+    // wait: a clock that wakes at the frames' times wakes once a frame.
+    Pacer(SoundSink& sink, PaceClock& clock, int sample_rate, double frame_ms = 0);
 
     // Takes the speaker changes up to the machine's present time and waits as
     // long as the simulation is ahead. `service` runs during every wait (events,
@@ -81,6 +85,7 @@ private:
     double real0_ = 0;
     double last_q_ = 0;
     double max_backlog_ms_ = 0;
+    double frame_ms_ = 0;
 };
 
 }  // namespace host

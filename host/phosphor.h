@@ -2,6 +2,7 @@
 // phosphor colour on black.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -14,5 +15,7 @@ inline constexpr std::uint32_t kGreenPhosphor = 0x33FF66;
 // (its brightest channel): white gives the colour itself, black stays black.
 // A colour of 0 leaves the pixels as they are (a colour monitor).
 void phosphor_apply(std::vector<std::uint32_t>& rgb, std::uint32_t colour);
+// The same for n pixels from `in` into `out` (which may be `in`).
+void phosphor_apply(const std::uint32_t* in, std::uint32_t* out, std::size_t n, std::uint32_t colour);
 
 }  // namespace host

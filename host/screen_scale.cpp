@@ -39,6 +39,18 @@ inline std::uint32_t blend(std::uint32_t p, std::uint32_t q, std::uint32_t w) {
     return rb | g;
 }
 
+// d = blend(a, b, w) across a row (0 < w < 256), in a form the compiler
+// can do several pixels at a time.
+void blend_row(const std::uint32_t* a, const std::uint32_t* b, std::uint32_t w, std::uint32_t* d, int n) {
+    const std::uint32_t iw = 256 - w;
+    for (int x = 0; x < n; ++x) {
+        const std::uint32_t p = a[x], q = b[x];
+        const std::uint32_t rb = (((p & 0xFF00FFu) * iw + (q & 0xFF00FFu) * w) >> 8) & 0xFF00FFu;
+        const std::uint32_t g = (((p & 0x00FF00u) * iw + (q & 0x00FF00u) * w) >> 8) & 0x00FF00u;
+        d[x] = rb | g;
+    }
+}
+
 }  // namespace
 
 Size screen_size_for_scale(int scale) { return {320 * scale, 240 * scale}; }
@@ -97,7 +109,8 @@ void Scaler::rows(const std::uint32_t* src, std::uint32_t* dst, std::size_t pitc
         std::uint32_t* r = rows_.data() + static_cast<std::size_t>(y) * ow;
         for (int x = 0; x < ow; ++x) {
             const Tap& t = tx_[static_cast<std::size_t>(x)];
-            r[x] = blend(in[t.a], in[t.b], t.w);
+            const std::uint32_t p = in[t.a], q = in[t.b];
+            r[x] = p == q ? p : blend(p, q, t.w);  // mostly flat areas: no blend
         }
     }
     for (int y = y0; y < y1; ++y) {
@@ -105,10 +118,10 @@ void Scaler::rows(const std::uint32_t* src, std::uint32_t* dst, std::size_t pitc
         const std::uint32_t* ra = rows_.data() + static_cast<std::size_t>(t.a) * ow;
         const std::uint32_t* rb = rows_.data() + static_cast<std::size_t>(t.b) * ow;
         std::uint32_t* d = dst + static_cast<std::size_t>(y) * pitch;
-        if (t.w == 0) {
+        if (t.w == 0 || ra == rb) {
             std::copy(ra, ra + ow, d);
         } else {
-            for (int x = 0; x < ow; ++x) d[x] = blend(ra[x], rb[x], t.w);
+            blend_row(ra, rb, t.w, d, ow);
         }
     }
 }

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <tuple>
 
+#include "host/phosphor.h"
+
 namespace host {
 
 namespace {
@@ -104,21 +106,27 @@ int Window::refresh_hz() const {
     return 60;
 }
 
-bool Window::set_pixels(const std::vector<std::uint32_t>& rgb, int width, int height) {
+bool Window::set_pixels(const std::vector<std::uint32_t>& rgb, int width, int height, int first_row, int end_row) {
     if (width <= 0 || height <= 0 || rgb.size() < static_cast<std::size_t>(width) * height) return false;
     const Size s{width, height};
-    if (s != src_ || last_.size() != rgb.size()) {
-        last_ = rgb;
+    const std::size_t n = static_cast<std::size_t>(width) * height;
+    // Compared with the last pixels as they came (raw_, with a phosphor) or
+    // as shown (last_); only changed rows are coloured and taken over.
+    std::vector<std::uint32_t>& seen = phosphor_ ? raw_ : last_;
+    if (s != src_ || last_.size() != n || seen.size() != n) {
         src_ = s;
+        last_.resize(n);
+        if (phosphor_) raw_.assign(rgb.begin(), rgb.begin() + static_cast<std::ptrdiff_t>(n));
+        phosphor_apply(rgb.data(), last_.data(), n, phosphor_);
         all_dirty_ = true;
         return true;
     }
-    // The changed rows, taken over into last_.
     int first = height, end = 0;
-    for (int y = 0; y < height; ++y) {
+    for (int y = std::max(first_row, 0); y < std::min(end_row, height); ++y) {
         const std::size_t at = static_cast<std::size_t>(y) * width;
-        if (std::memcmp(&rgb[at], &last_[at], static_cast<std::size_t>(width) * 4) == 0) continue;
-        std::memcpy(&last_[at], &rgb[at], static_cast<std::size_t>(width) * 4);
+        if (std::memcmp(&rgb[at], &seen[at], static_cast<std::size_t>(width) * 4) == 0) continue;
+        if (phosphor_) std::memcpy(&raw_[at], &rgb[at], static_cast<std::size_t>(width) * 4);
+        phosphor_apply(&rgb[at], &last_[at], static_cast<std::size_t>(width), phosphor_);
         first = std::min(first, y);
         end = y + 1;
     }
@@ -131,6 +139,13 @@ bool Window::set_pixels(const std::vector<std::uint32_t>& rgb, int width, int he
         dirty_to_ = std::max(dirty_to_, end);
     }
     return true;
+}
+
+void Window::set_phosphor(std::uint32_t colour) {
+    if (colour == phosphor_) return;
+    phosphor_ = colour;
+    last_.clear();  // the next pixels are taken over whole
+    raw_.clear();
 }
 
 void Window::present() {

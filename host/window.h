@@ -14,6 +14,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -30,8 +31,13 @@ public:
 
     bool open(const std::string& title, int scale, bool fullscreen, std::string& error);
     // New screen contents (0xRRGGBB). Returns true when they differ from
-    // the last ones.
-    bool set_pixels(const std::vector<std::uint32_t>& rgb, int width, int height);
+    // the last ones. Only rows [first_row, end_row) are looked at when the
+    // size is the last one: the caller knows the others did not change.
+    bool set_pixels(const std::vector<std::uint32_t>& rgb, int width, int height, int first_row = 0,
+                    int end_row = std::numeric_limits<int>::max());
+    // A monochrome monitor's phosphor colour for the pixels to come
+    // (host/phosphor.h; 0: shown as they are). Only changed rows are coloured.
+    void set_phosphor(std::uint32_t colour);
     // The window was exposed or resized: the next present draws everything.
     void invalidate() { all_dirty_ = true; }
     // Draws what changed since the last present and shows it.
@@ -57,6 +63,8 @@ private:
     // The screen's pixels and the source rows [dirty_from_, dirty_to_)
     // changed since the last present.
     std::vector<std::uint32_t> last_;
+    std::vector<std::uint32_t> raw_;  // with a phosphor: last_ before colouring
+    std::uint32_t phosphor_ = 0;
     Size src_{};
     int dirty_from_ = 0, dirty_to_ = 0;
     bool all_dirty_ = true;

@@ -12,7 +12,6 @@
 #include "host/key_feeder.h"
 #include "host/session.h"
 #include "host/pacer.h"
-#include "host/phosphor.h"
 #include "host/window.h"
 
 namespace host {
@@ -44,9 +43,9 @@ class WindowHooks : public pc::HostHooks {
 public:
     WindowHooks(Window& w, AudioOut& a, Input& in, const std::vector<ScriptEvent>& script,
                 std::optional<pc::Nanos> stop, std::uint32_t phosphor)
-        : win_(w), input_(in), clock_(next_present_), pacer_(a, clock_, kSampleRate), keys_(script), stop_(stop),
-          phosphor_(phosphor) {
-        present_interval_ = duration<double>(1.0 / w.refresh_hz());
+        : win_(w), input_(in), present_interval_(1.0 / w.refresh_hz()), clock_(next_present_),
+          pacer_(a, clock_, kSampleRate, present_interval_.count() * 1000.0), keys_(script), stop_(stop) {
+        win_.set_phosphor(phosphor);
         next_present_ = Clock::now();
     }
 
@@ -85,11 +84,11 @@ private:
             // The screen is rendered only when its memory or registers
             // changed, and shown only when that changed the picture.
             bool changed = false;
-            if (m.screen_changed()) {
+            int first = 0, end = 0;
+            if (m.screen_changed(first, end)) {
                 int w = 0, h = 0;
-                m.render(pixels_, w, h);
-                phosphor_apply(pixels_, phosphor_);
-                changed = win_.set_pixels(pixels_, w, h);
+                m.render(pixels_, w, h, first, end);  // only the rows that changed
+                changed = win_.set_pixels(pixels_, w, h, first, end);
             }
             if (dirty_) win_.invalidate();
             if (changed || dirty_) {
@@ -101,16 +100,15 @@ private:
 
     Window& win_;
     Input& input_;
+    duration<double> present_interval_{1.0 / 60};
     Clock::time_point next_present_{};
     WindowClock clock_;
     Pacer pacer_;
     std::vector<std::uint32_t> pixels_;
-    std::uint32_t phosphor_ = 0;
     bool started_ = false;
     bool dirty_ = true;
     pc::Nanos last_sim_ = 0;
     Clock::time_point last_pump_{};
-    duration<double> present_interval_{1.0 / 60};
     KeyFeeder keys_;
     std::optional<pc::Nanos> stop_;
 };

@@ -233,10 +233,19 @@ public:
     // CGA: 320x200 (80-column text and 640-pixel graphics: 640x200);
     // Hercules: 720x348.
     void render(std::vector<std::uint32_t>& rgb, int& width, int& height) const;
+    // The same for the picture rows [first_row, end_row) only, where rgb
+    // holds this machine's last picture and screen_changed() named those rows;
+    // the rows may be more (all of them in some modes).
+    void render(std::vector<std::uint32_t>& rgb, int& width, int& height, int first_row, int end_row) const;
     // Whether render() would show anything else than when this was last
     // asked (true the first time): the display memory and registers are
     // compared, which costs far less than rendering. A window renders only then.
     bool screen_changed();
+    // The same, and the picture rows [first_row, end_row) that can differ
+    // (on Hercules graphics the lines whose memory changed, otherwise all
+    // rows: end_row is then kMaxRows).
+    bool screen_changed(int& first_row, int& end_row);
+    static constexpr int kMaxRows = 1 << 16;
 
 private:
     struct Impl;

@@ -1,5 +1,7 @@
 // Turns video memory and the adapter's registers into the picture a monitor
 // shows: 0xRRGGBB pixels, row by row.
+#include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "platform/font8x8.h"
@@ -41,23 +43,39 @@ void render_text(const std::uint8_t* vram, int cols, const std::uint32_t* colour
 }  // namespace
 
 void Machine::render(std::vector<std::uint32_t>& rgb, int& width, int& height) const {
+    render(rgb, width, height, 0, kMaxRows);
+}
+
+void Machine::render(std::vector<std::uint32_t>& rgb, int& width, int& height, int first_row, int end_row) const {
     const Impl& i = *impl_;
     const std::uint8_t* mem = i.ram.data();
     if (i.cfg.adapter == Adapter::hercules) {
         width = 720;
         height = 348;
-        rgb.assign(static_cast<std::size_t>(width) * height, 0);
+        // Graphics and text write every pixel; only a blank screen is cleared.
+        if (rgb.size() != static_cast<std::size_t>(width) * height) {
+            rgb.resize(static_cast<std::size_t>(width) * height);
+            first_row = 0;  // no last picture: all of it
+            end_row = kMaxRows;
+        }
         std::uint8_t mode = i.herc_mode;
-        if (!(mode & 0x08)) return;  // video off
+        if (!(mode & 0x08)) {  // video off
+            std::fill(rgb.begin(), rgb.end(), 0u);
+            return;
+        }
         if ((mode & 0x02) && (i.herc_config & 0x01)) {
+            // The eight pixels of each byte value, worked out once.
+            static const auto kEight = [] {
+                std::array<std::array<std::uint32_t, 8>, 256> t{};
+                for (int v = 0; v < 256; ++v)
+                    for (int k = 0; k < 8; ++k) t[v][k] = (v & (0x80 >> k)) ? 0xFFFFFF : 0;
+                return t;
+            }();
             std::uint32_t page = ((mode & 0x80) && (i.herc_config & 0x02)) ? 0xB8000 : 0xB0000;
-            for (int y = 0; y < 348; ++y) {
+            for (int y = std::max(first_row, 0); y < std::min(end_row, 348); ++y) {
                 const std::uint8_t* src = mem + page + 0x2000 * (y & 3) + 90 * (y >> 2);
                 std::uint32_t* out = &rgb[static_cast<std::size_t>(y) * 720];
-                for (int bx = 0; bx < 90; ++bx) {
-                    std::uint8_t bits = src[bx];
-                    for (int k = 0; k < 8; ++k) out[bx * 8 + k] = (bits & (0x80 >> k)) ? 0xFFFFFF : 0;
-                }
+                for (int bx = 0; bx < 90; ++bx) std::memcpy(out + bx * 8, kEight[src[bx]].data(), 32);
             }
             return;
         }
@@ -156,18 +174,59 @@ void Machine::render(std::vector<std::uint32_t>& rgb, int& width, int& height) c
 }
 
 bool Machine::screen_changed() {
+    int first = 0, end = 0;
+    return screen_changed(first, end);
+}
+
+bool Machine::screen_changed(int& first_row, int& end_row) {
     Impl& i = *impl_;
-    const bool herc = i.cfg.adapter == Adapter::hercules;
-    // Hercules: both graphics pages and the text page; CGA: its 16 KB.
-    const std::uint32_t from = herc ? 0xB0000 : 0xB8000;
-    const std::uint32_t bytes = herc ? 0x10000 : 0x4000;
+    // Only the memory render() reads: on Hercules the page shown (a graphics
+    // page, or the text page), so drawing into the hidden page changes
+    // nothing; on CGA its 16 KB. The registers say which memory that is.
+    std::uint32_t from = 0xB8000, bytes = 0x4000;
+    bool herc_graphics = false;
+    first_row = 0;
+    end_row = kMaxRows;
+    if (i.cfg.adapter == Adapter::hercules) {
+        const std::uint8_t mode = i.herc_mode;
+        if (!(mode & 0x08)) bytes = 0;  // video off
+        else if ((mode & 0x02) && (i.herc_config & 0x01)) {
+            from = ((mode & 0x80) && (i.herc_config & 0x02)) ? 0xB8000 : 0xB0000;
+            bytes = 0x8000;
+            herc_graphics = true;
+        } else {
+            from = 0xB0000;
+            bytes = 80 * 25 * 2;
+        }
+    }
     std::uint8_t regs[4 + 17] = {i.cga_mode, i.cga_colour, i.herc_mode, i.herc_config};
+    // Which graphics page is shown is in the memory compared: a page flip is
+    // a change only in the lines where the pages differ.
+    if (herc_graphics) {
+        regs[2] &= 0x7F;
+        regs[3] &= 0xFD;
+    }
     std::memcpy(regs + 4, i.ega_palette.data(), i.ega_palette.size());
     std::vector<std::uint8_t>& seen = i.screen_seen;
     const std::uint8_t* mem = i.ram.data() + from;
-    if (seen.size() == sizeof regs + bytes && std::memcmp(seen.data(), regs, sizeof regs) == 0 &&
-        std::memcmp(seen.data() + sizeof regs, mem, bytes) == 0)
-        return false;
+    const bool same_regs = seen.size() == sizeof regs + bytes && std::memcmp(seen.data(), regs, sizeof regs) == 0;
+    if (same_regs && herc_graphics) {
+        std::uint8_t* page = seen.data() + sizeof regs;
+        if (std::memcmp(page, mem, bytes) == 0) return false;
+        // Line by line: the lines whose 90 bytes changed.
+        int first = kMaxRows, end = 0;
+        for (int y = 0; y < 348; ++y) {
+            const std::uint32_t at = 0x2000 * (y & 3) + 90 * (y >> 2);
+            if (std::memcmp(page + at, mem + at, 90) == 0) continue;
+            first = std::min(first, y);
+            end = y + 1;
+        }
+        std::memcpy(page, mem, bytes);
+        first_row = first;
+        end_row = end;
+        return first < end;
+    }
+    if (same_regs && std::memcmp(seen.data() + sizeof regs, mem, bytes) == 0) return false;
     seen.assign(regs, regs + sizeof regs);
     seen.insert(seen.end(), mem, mem + bytes);
     return true;

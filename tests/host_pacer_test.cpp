@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "host/pacer.h"
 
@@ -14,11 +15,14 @@ class FakeClock : public host::PaceClock {
 public:
     double now_ms() override { return t; }
     void sleep_ms(double ms) override {
-        t += std::max(ms, 0.0) + oversleep;
+        double until = t + std::max(ms, 0.0);
+        if (frame > 0) until = std::min(until, (std::floor(t / frame) + 1) * frame);  // a window's next picture
+        t = until + oversleep;
         ++sleeps;
     }
     double t = 0;
     double oversleep = 0;
+    double frame = 0;
     int sleeps = 0;
 };
 
@@ -63,6 +67,7 @@ private:
 };
 
 struct Session {
+    explicit Session(double frame_ms = 0) : pacer{device, clock, kRate, frame_ms} { clock.frame = frame_ms; }
     FakeClock clock;
     FakeDevice device{clock};
     host::Pacer pacer{device, clock, kRate};
@@ -143,6 +148,19 @@ TEST(HostPacer, WithoutSoundRealTimeSetsThePace) {
     r.clock.t += 100;
     r.run(1000);
     EXPECT_NEAR(r.real_minus_sim(), settled2, host::Pacer::kSlackMs + 1);
+}
+
+TEST(HostPacer, WindowWithoutSoundWakesOnceAFrame) {
+    for (double oversleep : {0.0, 0.3}) {
+        Session r(1000.0 / 60);
+        r.device.open = false;
+        r.clock.oversleep = oversleep;
+        r.run(10000);
+        // A frame ahead at most, never behind; one wake-up per frame.
+        EXPECT_LE(-r.real_minus_sim(), 1000.0 / 60 + 1 + oversleep) << oversleep;
+        EXPECT_GE(-r.real_minus_sim(), -1 - oversleep) << oversleep;
+        EXPECT_NEAR(r.clock.sleeps, 600, 10) << oversleep;
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "host/phosphor.h"
 #include "host/screen_scale.h"
 #include "host/window.h"
 
@@ -65,27 +66,35 @@ std::vector<std::uint32_t> pattern(Size s, std::uint32_t seed) {
     return p;
 }
 
+// With a phosphor too: the screenshot colours the whole screen, the window
+// only the rows that changed.
 TEST_F(HostWindowPicture, ShowsTheScreenshotPictureAndRedrawsChangedRowsExactly) {
-    for (Size src : {Size{320, 200}, Size{720, 348}}) {
-        host::Window w;
-        std::string error;
-        ASSERT_TRUE(w.open("test", 2, false, error)) << error;
-        EXPECT_FALSE(w.on_gpu());
-        std::vector<std::uint32_t> screen = pattern(src, 1);
-        EXPECT_TRUE(w.set_pixels(screen, src.width, src.height));
-        w.present();
-        Size fb{};
-        std::vector<std::uint32_t> shown = framebuffer(w, fb);
-        ASSERT_EQ(fb, (Size{640, 480}));
-        EXPECT_EQ(shown, expected(screen, src, fb)) << src.width;
+    for (std::uint32_t phosphor : {0u, host::kGreenPhosphor})
+        for (Size src : {Size{320, 200}, Size{720, 348}}) {
+            const auto coloured = [&](std::vector<std::uint32_t> px) {
+                host::phosphor_apply(px, phosphor);
+                return px;
+            };
+            host::Window w;
+            std::string error;
+            ASSERT_TRUE(w.open("test", 2, false, error)) << error;
+            EXPECT_FALSE(w.on_gpu());
+            w.set_phosphor(phosphor);
+            std::vector<std::uint32_t> screen = pattern(src, 1);
+            EXPECT_TRUE(w.set_pixels(screen, src.width, src.height));
+            w.present();
+            Size fb{};
+            std::vector<std::uint32_t> shown = framebuffer(w, fb);
+            ASSERT_EQ(fb, (Size{640, 480}));
+            EXPECT_EQ(shown, expected(coloured(screen), src, fb)) << src.width << " " << phosphor;
 
-        EXPECT_FALSE(w.set_pixels(screen, src.width, src.height));  // nothing changed
-        for (int y = 50; y < 61; ++y)
-            for (int x = 0; x < src.width; ++x) screen[static_cast<std::size_t>(y) * src.width + x] ^= 0x808080;
-        EXPECT_TRUE(w.set_pixels(screen, src.width, src.height));
-        w.present();
-        EXPECT_EQ(framebuffer(w, fb), expected(screen, src, fb)) << src.width;
-    }
+            EXPECT_FALSE(w.set_pixels(screen, src.width, src.height));  // nothing changed
+            for (int y = 50; y < 61; ++y)
+                for (int x = 0; x < src.width; ++x) screen[static_cast<std::size_t>(y) * src.width + x] ^= 0x808080;
+            EXPECT_TRUE(w.set_pixels(screen, src.width, src.height));
+            w.present();
+            EXPECT_EQ(framebuffer(w, fb), expected(coloured(screen), src, fb)) << src.width << " " << phosphor;
+        }
 }
 
 }  // namespace

@@ -234,4 +234,74 @@ TEST(PlatformVideo, HerculesGraphicsPagesAndText) {
     EXPECT_GT(lit, 10);
 }
 
+// A window renders only when the picture may have changed: drawing into the
+// Hercules page not shown, or writing the registers as they are, is no change.
+TEST(PlatformVideo, ScreenChangedOnlyForWhatIsShown) {
+    pc::Machine::Config cfg;
+    cfg.adapter = pc::Adapter::hercules;
+    pc::Machine m(cfg);
+    m.out8(0x3BF, 0x03);
+    m.out8(0x3B8, 0x0A);  // graphics, page 0 shown
+    EXPECT_TRUE(m.screen_changed());
+    EXPECT_FALSE(m.screen_changed());
+    struct Step {
+        const char* what;
+        std::uint16_t seg, off;  // a byte written, or a port when seg is 0
+        std::uint8_t value;
+        bool changed;
+    };
+    const Step steps[] = {
+        {"hidden page", 0xB800, 0x1234, 0xFF, false},
+        {"mode register as it is", 0, 0x3B8, 0x0A, false},
+        {"shown page", 0xB000, 0x7000, 0x81, true},
+        {"page 1 shown", 0, 0x3B8, 0x8A, true},
+        {"page 0, now hidden", 0xB000, 0x0010, 0x42, false},
+        {"page 1, now shown", 0xB800, 0x0010, 0x42, true},
+        {"text mode", 0, 0x3B8, 0x28, true},
+        {"graphics memory beyond the text", 0xB000, 0x2000, 0x11, false},
+        {"a text cell", 0xB000, 0x0F9E, 'A', true},
+    };
+    for (const Step& st : steps) {
+        if (st.seg == 0) m.out8(st.off, st.value);
+        else m.write8(st.seg, st.off, st.value);
+        EXPECT_EQ(m.screen_changed(), st.changed) << st.what;
+    }
+}
+
+// Hercules graphics: the lines whose memory changed, and a picture redrawn
+// in those lines alone equal to one drawn whole.
+TEST(PlatformVideo, ScreenChangedNamesTheHerculesLinesThatChanged) {
+    pc::Machine::Config cfg;
+    cfg.adapter = pc::Adapter::hercules;
+    pc::Machine m(cfg);
+    m.out8(0x3BF, 0x03);
+    m.out8(0x3B8, 0x0A);
+    int first = 0, end = 0;
+    ASSERT_TRUE(m.screen_changed(first, end));
+    EXPECT_EQ(first, 0);
+    EXPECT_GE(end, 348);
+    std::vector<std::uint32_t> px;
+    int w = 0, h = 0;
+    m.render(px, w, h, first, end);
+    // Line y lies at 2000h * (y & 3) + 90 * (y >> 2).
+    m.write8(0xB000, 0x2000 * 1 + 90 * 1 + 7, 0x5A);   // line 5
+    m.write8(0xB000, 0x2000 * 0 + 90 * 50 + 89, 0x01);  // line 200
+    ASSERT_TRUE(m.screen_changed(first, end));
+    EXPECT_EQ(first, 5);
+    EXPECT_EQ(end, 201);
+    m.render(px, w, h, first, end);
+    EXPECT_EQ(px, shot(m).px);
+    EXPECT_FALSE(m.screen_changed(first, end));
+    // A page flip: the lines where the pages differ.
+    for (int k = 0; k < 0x8000; ++k) m.write8(0xB800, k, m.read8(0xB000, k));
+    m.write8(0xB800, 0x2000 * 3 + 90 * 10, 0xFF);  // line 43
+    EXPECT_FALSE(m.screen_changed(first, end));  // drawn in the hidden page
+    m.out8(0x3B8, 0x8A);
+    ASSERT_TRUE(m.screen_changed(first, end));
+    EXPECT_EQ(first, 43);
+    EXPECT_EQ(end, 44);
+    m.render(px, w, h, first, end);
+    EXPECT_EQ(px, shot(m).px);
+}
+
 }  // namespace
