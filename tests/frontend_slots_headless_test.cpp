@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/game_state.h"
+#include "slot_files_fixture.h"
 #include "support/test_support.h"
 
 namespace {
@@ -16,40 +17,7 @@ namespace fs = std::filesystem;
 using vrk_test::RunOptions;
 using vrk_test::RunResult;
 using vrk_test::run_headless;
-
-std::string builtin_list(const char* name) {
-    std::string s;
-    for (int i = 0; i < 5; ++i) s += std::string(name) + '\0';
-    return s;
-}
-
-void put_file(const std::string& dir, const std::string& name, const std::string& bytes) {
-    vrk_test::write_text(dir + "/" + name, bytes);
-}
-
-std::string as_string(const std::vector<std::uint8_t>& v) { return std::string(v.begin(), v.end()); }
-
-// Simulated milliseconds at the start of pass n of a flight with this menu
-// choice: the slot screens hold the program still, so their keys are placed
-// by time after it.
-long long ms_at_pass(long long n, const std::string& menu = "COMBAT PILOT") {
-    RunOptions o;
-    o.menu = menu;
-    o.stop_pass = n;
-    const RunResult r = run_headless(o);
-    EXPECT_EQ(r.exit_status, 0) << r.stderr_text;
-    return r.value("sim_ms");
-}
-
-std::string at(long long ms, const std::string& event) { return "t" + std::to_string(ms) + " " + event + "\n"; }
-
-template <typename T>
-T block_of(const std::vector<std::uint8_t>& image, std::size_t offset) {
-    T v;
-    EXPECT_GE(image.size(), offset + sizeof v);
-    std::memcpy(&v, image.data() + offset, sizeof v);
-    return v;
-}
+using namespace slot_files;
 
 // Ctrl+S at pass 5; in the save screen: Enter on slot 1, Enter in the editor.
 std::string save_keys(long long t5) {
@@ -201,16 +169,8 @@ TEST(FrontendDemoHeadless, RecordingThenPlaybackReproducesTheFlight) {
     rec22.stop_pass = 22;
     rec22.dump = true;
     const RunResult a = run_headless(rec22);
-    RunOptions play;
-    play.menu = "SHOW DEMO PILOT";
-    play.prepare = [&](const std::string& d) {
-        put_file(d, "DEMOLIST.DAT", builtin_list("DEMO    .DAT"));
-        put_file(d, "DEMO.DAT", as_string(demo));
-    };
     // Enter in the demo load screen chooses slot 1.
-    play.keys = at(vrk_test::kMenuPreludeEndMs + 200, "Enter down") + at(vrk_test::kMenuPreludeEndMs + 240, "Enter up");
-    play.stop_pass = 22;
-    play.dump = true;
+    const RunOptions play = demo_playback(demo, 22);
     const RunResult b = run_headless(play);
     ASSERT_EQ(a.exit_status, 0) << a.stderr_text;
     ASSERT_EQ(b.exit_status, 0) << b.stderr_text;
@@ -277,15 +237,8 @@ TEST(FrontendDemoHeadless, RecordingEndedAtTheFrameLimitIsSavedAndPlaysBack) {
     EXPECT_EQ(demo[14], 0xFF);
     EXPECT_EQ(demo[17], 0x2C);
 
-    RunOptions play;
-    play.menu = "SHOW DEMO PILOT";
-    play.prepare = [&](const std::string& d) {
-        put_file(d, "DEMOLIST.DAT", builtin_list("DEMO    .DAT"));
-        put_file(d, "DEMO.DAT", as_string(demo));
-    };
-    play.keys = at(vrk_test::kMenuPreludeEndMs + 200, "Enter down") + at(vrk_test::kMenuPreludeEndMs + 240, "Enter up");
-    play.stop_pass = 1921;
-    play.dump = true;
+    // Enter in the demo load screen chooses slot 1.
+    const RunOptions play = demo_playback(demo, 1921);
     const RunResult p = run_headless(play);
     ASSERT_EQ(p.exit_status, 0) << p.stderr_text;
     EXPECT_EQ(p.value("end_reason"), 9);

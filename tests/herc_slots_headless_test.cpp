@@ -9,46 +9,20 @@
 #include <string>
 
 #include "core/game_state.h"
+#include "slot_files_fixture.h"
 #include "support/test_support.h"
 
 namespace {
 
 using vrk_test::RunOptions;
 using vrk_test::RunResult;
-
-std::string builtin_list(const char* name) {
-    std::string s;
-    for (int i = 0; i < 5; ++i) s += std::string(name) + '\0';
-    return s;
-}
-
-void put_file(const std::string& dir, const std::string& name, const std::string& bytes) {
-    vrk_test::write_text(dir + "/" + name, bytes);
-}
-
-std::string as_string(const std::vector<std::uint8_t>& v) { return std::string(v.begin(), v.end()); }
-std::string at(long long ms, const std::string& event) { return "t" + std::to_string(ms) + " " + event + "\n"; }
+using namespace slot_files;
 
 RunResult run(RunOptions o) {
     o.program = vrk_test::Program::herc;
     RunResult r = vrk_test::run_headless(o);
     EXPECT_EQ(r.exit_status, 0) << r.stderr_text;
     return r;
-}
-
-long long ms_at_pass(long long n, const std::string& menu = "COMBAT PILOT") {
-    RunOptions o;
-    o.menu = menu;
-    o.stop_pass = n;
-    return run(o).value("sim_ms");
-}
-
-template <typename T>
-T block_of(const std::vector<std::uint8_t>& image, std::size_t offset) {
-    T v{};
-    EXPECT_GE(image.size(), offset + sizeof v);
-    if (image.size() >= offset + sizeof v) std::memcpy(&v, image.data() + offset, sizeof v);
-    return v;
 }
 
 void expect_same(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b, std::size_t off,
@@ -65,7 +39,7 @@ std::string save_keys(long long t5) {
 }
 
 TEST(HercSlotsHeadless, SavedGameLoadsBackExactly) {
-    const long long t5 = ms_at_pass(5);
+    const long long t5 = ms_at_pass(5, "COMBAT PILOT", vrk_test::Program::herc);
     RunOptions s;
     s.prepare = [](const std::string& d) { put_file(d, "SAVELIST.DAT", builtin_list("GAME    .DAT")); };
     s.keys = save_keys(t5);
@@ -84,7 +58,7 @@ TEST(HercSlotsHeadless, SavedGameLoadsBackExactly) {
 
     // Another flight with the throttle up, loaded from slot 3 (the same
     // file) at pass 30 and stopped one pass later.
-    const long long t30 = ms_at_pass(30);
+    const long long t30 = ms_at_pass(30, "COMBAT PILOT", vrk_test::Program::herc);
     RunOptions l;
     l.prepare = [&](const std::string& d) {
         put_file(d, "SAVELIST.DAT", builtin_list("GAME    .DAT"));
@@ -115,7 +89,7 @@ TEST(HercSlotsHeadless, SavedGameLoadsBackExactly) {
 // file, a short file) are loaded and flown on: whatever they hold, the
 // program neither crashes nor writes outside its memory.
 TEST(HercSlotsHeadless, ForeignOrDamagedSavedGamesAreFlownOn) {
-    const long long t10 = ms_at_pass(10);
+    const long long t10 = ms_at_pass(10, "COMBAT PILOT", vrk_test::Program::herc);
     std::string noise(65535, '\0');
     std::uint32_t seed = 99;
     for (char& c : noise) {
@@ -160,7 +134,7 @@ TEST(HercSlotsHeadless, TheEndOfAFlightPutsTheShakenRowsBack) {
         EXPECT_EQ(block_of<std::uint16_t>(vrk_test::read_file_bytes(r.dump_path), swapped), pass == 301 ? 1 : 0);
     }
 
-    const long long t301 = ms_at_pass(301);
+    const long long t301 = ms_at_pass(301, "COMBAT PILOT", vrk_test::Program::herc);
     RunOptions o;
     o.keys = forward + "p300 Esc tap\n";
     o.stop_ms = t301 + 3000;
@@ -178,7 +152,7 @@ TEST(HercSlotsHeadless, TheEndOfAFlightPutsTheShakenRowsBack) {
 const char kFlightKeys[] = "p2 P down\np6 Z down\np9 Z up\np10 Slash down\np14 Slash up\np18 L tap\np20 P up\n";
 
 TEST(HercSlotsHeadless, DemoRecordedThenPlayedBackGivesTheSameFlight) {
-    const long long t26 = ms_at_pass(26, "PRODUCE DEMO PILOT");
+    const long long t26 = ms_at_pass(26, "PRODUCE DEMO PILOT", vrk_test::Program::herc);
     RunOptions rec;
     rec.menu = "PRODUCE DEMO PILOT";
     rec.prepare = [](const std::string& d) { put_file(d, "DEMOLIST.DAT", builtin_list("DEMO    .DAT")); };
@@ -197,15 +171,7 @@ TEST(HercSlotsHeadless, DemoRecordedThenPlayedBackGivesTheSameFlight) {
     rec22.stop_pass = 22;
     rec22.dump = true;
     const RunResult a = run(rec22);
-    RunOptions play;
-    play.menu = "SHOW DEMO PILOT";
-    play.prepare = [&](const std::string& d) {
-        put_file(d, "DEMOLIST.DAT", builtin_list("DEMO    .DAT"));
-        put_file(d, "DEMO.DAT", as_string(demo));
-    };
-    play.keys = at(vrk_test::kMenuPreludeEndMs + 200, "Enter down") + at(vrk_test::kMenuPreludeEndMs + 240, "Enter up");
-    play.stop_pass = 22;
-    play.dump = true;
+    const RunOptions play = demo_playback(demo, 22, vrk_test::Program::herc);
     const RunResult b = run(play);
     EXPECT_EQ(b.value("passes"), 22);
     const std::vector<std::uint8_t> da = vrk_test::read_file_bytes(a.dump_path);

@@ -1,0 +1,76 @@
+// Helpers of the headless tests of saved games and demos, for either host
+// program: slot lists and files put into a game folder before a run, key
+// events at simulated milliseconds, fields read from an image, and the run
+// that plays DEMO.DAT back from slot 1.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "support/test_support.h"
+
+namespace slot_files {
+
+// A slot list naming the same file five times, as the game disk brings it.
+inline std::string builtin_list(const char* name) {
+    std::string s;
+    for (int i = 0; i < 5; ++i) s += std::string(name) + '\0';
+    return s;
+}
+
+inline void put_file(const std::string& dir, const std::string& name, const std::string& bytes) {
+    vrk_test::write_text(dir + "/" + name, bytes);
+}
+
+inline std::string as_string(const std::vector<std::uint8_t>& v) { return std::string(v.begin(), v.end()); }
+
+// One key-script line at MS simulated milliseconds.
+inline std::string at(long long ms, const std::string& event) {
+    return "t" + std::to_string(ms) + " " + event + "\n";
+}
+
+// Simulated milliseconds at the start of pass n of a flight with this menu
+// choice: the slot screens hold the program still, so their keys are placed
+// by time after it.
+inline long long ms_at_pass(long long n, const std::string& menu = "COMBAT PILOT",
+                            vrk_test::Program program = vrk_test::Program::cga) {
+    vrk_test::RunOptions o;
+    o.program = program;
+    o.menu = menu;
+    o.stop_pass = n;
+    const vrk_test::RunResult r = vrk_test::run_headless(o);
+    EXPECT_EQ(r.exit_status, 0) << r.stderr_text;
+    return r.value("sim_ms");
+}
+
+template <typename T>
+T block_of(const std::vector<std::uint8_t>& image, std::size_t offset) {
+    T v{};
+    EXPECT_GE(image.size(), offset + sizeof v);
+    if (image.size() >= offset + sizeof v) std::memcpy(&v, image.data() + offset, sizeof v);
+    return v;
+}
+
+// A SHOW DEMO run that plays `demo` from slot 1 (Enter in the demo load
+// screen) up to the end of pass `stop_pass`, with a dump at the stop.
+inline vrk_test::RunOptions demo_playback(const std::vector<std::uint8_t>& demo, long long stop_pass,
+                                          vrk_test::Program program = vrk_test::Program::cga) {
+    vrk_test::RunOptions play;
+    play.program = program;
+    play.menu = "SHOW DEMO PILOT";
+    play.prepare = [demo](const std::string& d) {
+        put_file(d, "DEMOLIST.DAT", builtin_list("DEMO    .DAT"));
+        put_file(d, "DEMO.DAT", as_string(demo));
+    };
+    play.keys = at(vrk_test::kMenuPreludeEndMs + 200, "Enter down") + at(vrk_test::kMenuPreludeEndMs + 240, "Enter up");
+    play.stop_pass = stop_pass;
+    play.dump = true;
+    return play;
+}
+
+}  // namespace slot_files
