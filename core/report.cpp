@@ -1,5 +1,7 @@
 #include "core/report.h"
 
+#include "core/game_state.h"
+
 void game_report(ReportLines& out) {
     core_report(out);
     flight_report(out);
@@ -8,4 +10,8 @@ void game_report(ReportLines& out) {
     instruments_report(out);
     frontend_report(out);
     display_report(out);
+}
+
+std::vector<std::uint8_t> game_image() {
+    return std::vector<std::uint8_t>(data_segment.bytes, data_segment.bytes + kGameImageSize);
 }

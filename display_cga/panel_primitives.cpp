@@ -6,6 +6,7 @@
 #include "core/game_state.h"
 #include "display_cga/cga.h"
 #include "display/display.h"
+#include "display/shared_steps.h"
 
 namespace {
 
@@ -110,13 +111,7 @@ void map_window_clear() {
         const std::uint32_t at = cga::screen_offset(line, 24);
         for (int i = 0; i < 32; ++i) cga::screen_byte(at + i) = 0;
     }
-    gs.display.map_cursor.map_cursor_x = 0x80;
-    gs.display.map_cursor.map_cursor_y = 0x20;
-    map_plot_or3();
-    std::memset(gs.world.world_area.map_trail, 0, sizeof gs.world.world_area.map_trail);
-    gs.world.map_cleared = 1;
-    gs.world.block_msg_timer = 15;
-    gs.world.blink_phase = 0;
+    map_window_restart();
 }
 
 void icon_or_blit(std::uint16_t x, std::uint16_t first_line) {

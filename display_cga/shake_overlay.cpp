@@ -4,16 +4,12 @@
 #include "core/game_state.h"
 #include "display_cga/cga.h"
 #include "display/display.h"
+#include "display/shared_steps.h"
 #include "display_cga/render_segment.h"
 #include "display_cga/roll_marks.h"
 
 void shake_update() {
-    DisplayData& d = gs.display;
-    d.shake_flag = 0;
-    if (gs.flight.shake_request != 0) {
-        d.shake_phase = (d.shake_phase + 1) & 3;
-        if (d.shake_phase & 1) d.shake_flag = 0xFFFF;
-    }
+    shake_phase_step();
 }
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include "core/game_state.h"
 #include "display/display.h"
+#include "display/shared_steps.h"
 #include "display_hercules/panel_bytes.h"
 
 namespace {
@@ -130,13 +131,7 @@ void map_clear_pixel() {
 void map_window_clear() {
     for (int r = 0; r < kMapRows; ++r)
         for (int c = 0; c < kMapWidth; ++c) both_pages(kMapTop + r, kMapColumn + c, [](std::uint8_t) { return 0; });
-    gs.display.map_cursor.map_cursor_x = 0x80;
-    gs.display.map_cursor.map_cursor_y = 0x20;
-    map_plot_or3();
-    std::memset(gs.world.world_area.map_trail, 0, sizeof gs.world.world_area.map_trail);
-    gs.world.map_cleared = 1;
-    gs.world.block_msg_timer = 15;
-    gs.world.blink_phase = 0;
+    map_window_restart();
 }
 
 // The colours of the CGA scope fall together: the two OR forms are one, and

@@ -8,6 +8,7 @@
 #include "data/herc_art.h"
 #include "data/resident_art.h"
 #include "display/display.h"
+#include "display/shared_steps.h"
 #include "display_hercules/frame_marks.h"
 #include "display_hercules/herc.h"
 
@@ -19,12 +20,8 @@ constexpr std::uint16_t kListEnd = 0xFFFF;
 // Decides whether this frame is shaken, then brings the row table into that
 // state: exchanged while shaken, back when not.
 void shake_update() {
+    shake_phase_step();
     DisplayData& d = gs.display;
-    d.shake_flag = 0;
-    if (gs.flight.shake_request != 0) {
-        d.shake_phase = (d.shake_phase + 1) & 3;
-        if (d.shake_phase & 1) d.shake_flag = 0xFFFF;
-    }
     if ((d.shake_flag == 0xFFFF && d.rows_swapped == 0) || (d.shake_flag == 0 && d.rows_swapped == 1)) {
         d.rows_swapped ^= 1;
         for (int i = 0; i < kShakenEntries; ++i) std::swap(d.row_offsets[i], d.shaken_row_offsets[i]);

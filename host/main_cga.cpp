@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "core/game_state.h"
 #include "core/program.h"
 #include "core/report.h"
 #include "host/build_info.h"
@@ -24,8 +23,6 @@ int main(int argc, char** argv) {
         game_report(out);
         startup_report(out);
     };
-    b.dump = [] {
-        return std::vector<std::uint8_t>(data_segment.bytes, data_segment.bytes + kGameImageSize);
-    };
+    b.dump = game_image;
     return host::run_host(argc, argv, b);
 }
