@@ -6,6 +6,15 @@
 
 #include "platform/machine.h"
 
+// The memory the game program asks DOS for (paragraphs, PSP included). Its
+// work areas in the machine's memory lie at fixed segments, from the file
+// transfer area at kGameLowestSeg up to the end of conventional memory (the
+// back-end's areas), so its block must start below that segment and reach
+// A000h: DOS gives a program a block as large as memory allows, and refuses
+// the load when less than this is free.
+inline constexpr std::uint16_t kGameLowestSeg = 0x4000;
+inline constexpr std::uint16_t kGameProgramParas = 0xA000 - kGameLowestSeg + 0x10;
+
 void game_program(pc::Machine& m);
 // The same entry under the name of the build's program file.
 void vrk_c_program(pc::Machine& m);  // CGA build

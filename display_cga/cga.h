@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/pc_access.h"
+#include "core/program.h"
 
 namespace cga {
 
@@ -33,6 +34,7 @@ inline constexpr std::uint16_t kMenuPaletteOff = 0x0000;
 inline constexpr std::uint16_t kFlightPaletteOff = 0x0020;
 inline constexpr std::uint16_t kSpriteBlocksSeg = kDisplayAreaSeg + 0x0004;
 inline constexpr std::uint32_t kSpriteBlocksEnd = 0xA0000;  // end of conventional memory
+static_assert(kDisplayAreaSeg >= kGameLowestSeg, "inside the memory the game program asks for");
 
 // Byte of the machine's memory at seg:off (the offset wraps in the segment).
 inline std::uint8_t far_read8(std::uint16_t seg, std::uint16_t off) {

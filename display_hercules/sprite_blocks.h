@@ -8,9 +8,12 @@
 
 #include <cstdint>
 
+#include "core/program.h"
+
 namespace herc {
 
 inline constexpr std::uint16_t kSpriteBlocksSeg = 0x8000;
 inline constexpr std::uint32_t kSpriteBlocksEnd = 0xA0000;  // end of conventional memory
+static_assert(kSpriteBlocksSeg >= kGameLowestSeg, "inside the memory the game program asks for");
 
 }  // namespace herc

@@ -4,7 +4,11 @@
 #include <cstring>
 
 #include "core/pc_access.h"
+#include "core/program.h"
 #include "frontend/slot_files.h"
+
+static_assert(kFileBufferSeg >= kGameLowestSeg && kFileNameSeg >= kGameLowestSeg,
+              "the file areas lie in the memory the game program asks for");
 
 namespace {
 
@@ -75,6 +79,20 @@ bool file_open(const char* name, std::uint8_t mode) {
 }
 
 bool file_create(const char* name) { return open_or_create(0x3C00, name); }
+
+bool slot_file_create(const std::uint8_t* name) {
+    // DOS takes the name in either case.
+    char upper[13];
+    for (int i = 0; i < 13; ++i)
+        upper[i] = static_cast<char>(name[i] >= 'a' && name[i] <= 'z' ? name[i] - 0x20 : name[i]);
+    for (const char* list : {kSaveListFile, kDemoListFile}) {
+        if (std::memcmp(upper, list, 13) == 0) {
+            machine().report_not_saved(list, "that name is a slot list's own");
+            return false;
+        }
+    }
+    return file_create(reinterpret_cast<const char*>(name));
+}
 
 void file_close(std::uint16_t handle) {
     pc::Regs r;

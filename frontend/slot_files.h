@@ -23,6 +23,10 @@ inline constexpr std::uint8_t kOpenMode = kCgaBuild ? 2 : 0;  // read and write 
 // Open or create a file; on success file_handle holds its handle.
 bool file_open(const char* name, std::uint8_t mode);
 bool file_create(const char* name);
+// The create of a game or demo slot file (`name` passed slot_name_valid): a
+// slot that names one of the two slot lists is refused like a failed create,
+// since its file would overwrite the list (the machine's line says so).
+bool slot_file_create(const std::uint8_t* name);
 void file_close(std::uint16_t handle);
 // One DOS write or read of `count` bytes with file_handle; the bytes moved.
 // A read sets *failed (when given) to whether DOS reported an error.
@@ -30,6 +34,9 @@ std::uint16_t file_write_block(const void* from, std::uint16_t count);
 std::uint16_t file_read_block(void* to, std::uint16_t count, bool* failed = nullptr);
 
 // --- slot lists (frontend/slot_lists.cpp) --------------------------------------
+inline constexpr char kSaveListFile[] = "SAVELIST.DAT";
+inline constexpr char kDemoListFile[] = "DEMOLIST.DAT";
+static_assert(sizeof kSaveListFile == 13 && sizeof kDemoListFile == 13);
 bool save_list_read();
 bool demo_list_read();
 void save_list_write();

@@ -7,9 +7,6 @@
 
 namespace {
 
-constexpr char kSaveList[] = "SAVELIST.DAT";
-constexpr char kDemoList[] = "DEMOLIST.DAT";
-
 void list_fill(SlotList& list, const char* name) {
     for (auto& entry : list.names) std::memcpy(entry, name, kSlotNameBytes);
 }
@@ -41,7 +38,7 @@ void slot_lists_start_values() {
     list_fill(gs.frontend.demo_slot_names, "DEMO    .DAT");
 }
 
-bool save_list_read() { return list_read(kSaveList, gs.frontend.game_slot_names, kHerculesBuild); }
-bool demo_list_read() { return list_read(kDemoList, gs.frontend.demo_slot_names, false); }
-void save_list_write() { list_write(kSaveList, gs.frontend.game_slot_names); }
-void demo_list_write() { list_write(kDemoList, gs.frontend.demo_slot_names); }
+bool save_list_read() { return list_read(kSaveListFile, gs.frontend.game_slot_names, kHerculesBuild); }
+bool demo_list_read() { return list_read(kDemoListFile, gs.frontend.demo_slot_names, false); }
+void save_list_write() { list_write(kSaveListFile, gs.frontend.game_slot_names); }
+void demo_list_write() { list_write(kDemoListFile, gs.frontend.demo_slot_names); }

@@ -19,8 +19,13 @@ struct BuildInfo {
     std::string host_name;     // "vrk-cga"
     pc::Adapter adapter = pc::Adapter::cga;  // --ega turns cga into cga_ega
     // Built-in programs by 8.3 file name ("VRK_C.EXE"); each gets its small
-    // program file in the game folder.
-    std::vector<std::pair<std::string, pc::ProgramEntry>> programs;
+    // program file in the game folder, which asks for the program's memory.
+    struct Program {
+        std::string file;
+        pc::ProgramEntry entry;
+        std::uint16_t memory_paras = pc::kBuiltinMinParas;  // PSP included
+    };
+    std::vector<Program> programs;
     std::string start_program;  // the file run at power-on (--run FILE replaces it)
     // Program files run in turn after the start program has ended, as a
     // batch file would (--run given more than once).

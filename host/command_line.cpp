@@ -47,7 +47,8 @@ bool parse_joystick(const std::string& s, HostOptions& o) {
 
 }  // namespace
 
-bool parse_command_line(const std::vector<std::string>& args, HostOptions& o, std::string& error) {
+bool parse_command_line(const std::vector<std::string>& args, const CommandLineBuild& build, HostOptions& o,
+                        std::string& error) {
     bool headless_only = false;
     std::string headless_opt;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -74,7 +75,11 @@ bool parse_command_line(const std::vector<std::string>& args, HostOptions& o, st
         };
         auto mark_headless = [&]() { headless_only = true; if (headless_opt.empty()) headless_opt = a; };
         std::string v;
-        if (a == "--ega") { if (!flag()) return false; o.ega = true; }
+        if (a == "--ega") {
+            if (!build.has_ega) { error = "--ega belongs to vrk-cga: this machine has a Hercules card"; return false; }
+            if (!flag()) return false;
+            o.ega = true;
+        }
         else if (a == "--fullscreen") { if (!flag()) return false; o.fullscreen = true; }
         else if (a == "--mute") { if (!flag()) return false; o.mute = true; }
         else if (a == "--headless") { if (!flag()) return false; o.headless = true; }
@@ -88,7 +93,8 @@ bool parse_command_line(const std::vector<std::string>& args, HostOptions& o, st
             if (!value(v)) return false;
             pc::DosName n;
             if (v.find(':') != std::string::npos || pc::parse_dos_path(v, 0, n) != pc::NameStatus::ok) {
-                error = "--run takes a program file name of the game folder (like LAUNCH_C.EXE), not '" + shown_text(v) + "'";
+                error = "--run takes a program file name of the game folder (like " + build.example_program + "), not '" +
+                        shown_text(v) + "'";
                 return false;
             }
             o.run.push_back(n.name);
@@ -155,15 +161,17 @@ bool parse_command_line(const std::vector<std::string>& args, HostOptions& o, st
     return true;
 }
 
-std::string usage_text(const std::string& host_name) {
-    return "usage: " + host_name +
-           " [--ega] [--dir GAMEFOLDER] [--fullscreen] [--scale N] [--mute] [--speed normal|max]\n"
-           "           [--run FILE] [--drive-a DIR] [--drive-b DIR]\n"
-           "       " + host_name +
-           " --headless [--keys FILE] [--stop-pass N] [--stop-ms N] [--shot FILE.png]\n"
-           "           [--shot-at N:FILE.png] [--shot-native] [--dump FILE] [--report FILE]\n"
-           "           [--sound-log FILE] [--joystick X,Y,BUTTONS] [--ega] [--dir GAMEFOLDER]\n"
-           "           [--scale N] [--speed normal|max] [--run FILE] [--drive-a DIR] [--drive-b DIR]\n";
+std::string usage_text(const CommandLineBuild& build) {
+    const std::string& name = build.host_name;
+    const std::string pad(name.size(), ' ');
+    const std::string ega = build.has_ega ? "[--ega] " : "";
+    return "usage: " + name + " " + ega +
+           "[--dir GAMEFOLDER] [--fullscreen] [--scale N] [--mute] [--speed normal|max]\n"
+           "       " + pad + " [--run FILE] [--drive-a DIR] [--drive-b DIR]\n"
+           "       " + name + " --headless [--keys FILE] [--stop-pass N] [--stop-ms N] [--shot FILE.png]\n"
+           "       " + pad + " [--shot-at N:FILE.png] [--shot-native] [--dump FILE] [--report FILE]\n"
+           "       " + pad + " [--sound-log FILE] [--joystick X,Y,BUTTONS] " + ega + "[--dir GAMEFOLDER]\n"
+           "       " + pad + " [--scale N] [--speed normal|max] [--run FILE] [--drive-a DIR] [--drive-b DIR]\n";
 }
 
 }  // namespace host

@@ -45,9 +45,17 @@ struct HostOptions {
     std::uint32_t phosphor = 0;
 };
 
-// Parses argv[1..]. False with a message on a bad argument.
-bool parse_command_line(const std::vector<std::string>& args, HostOptions& out, std::string& error);
+// What the command line depends on in the host program's build.
+struct CommandLineBuild {
+    std::string host_name = "vrk-cga";
+    bool has_ega = true;                           // --ega: a CGA machine only
+    std::string example_program = "LAUNCH_C.EXE";  // named in the --run message
+};
 
-std::string usage_text(const std::string& host_name);
+// Parses argv[1..]. False with a message on a bad argument.
+bool parse_command_line(const std::vector<std::string>& args, const CommandLineBuild& build, HostOptions& out,
+                        std::string& error);
+
+std::string usage_text(const CommandLineBuild& build);
 
 }  // namespace host

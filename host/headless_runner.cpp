@@ -22,8 +22,8 @@ constexpr pc::Nanos kDefaultStop = 10ULL * 60 * 1000 * pc::kMilli;  // 10 simula
 
 class HeadlessHooks : public pc::HostHooks {
 public:
-    HeadlessHooks(const HostOptions& o, const std::vector<ScriptEvent>& script, SoundLog* log)
-        : opts_(o), log_(log), keys_(script) {
+    HeadlessHooks(const HostOptions& o, const std::vector<ScriptEvent>& script, SoundLog* log, const std::string& name)
+        : opts_(o), name_(name), log_(log), keys_(script) {
         stop_ns_ = o.stop_ms ? *o.stop_ms * pc::kMilli : kDefaultStop;
     }
 
@@ -56,12 +56,16 @@ public:
         if (log_) log_->write(ev);
     }
 
-    void warn_missed_shots() const {
+    // A --shot-at whose frame never ended is a missing output: false.
+    bool report_missed_shots() const {
+        bool all = true;
         for (std::size_t i = 0; i < opts_.shots_at.size(); ++i) {
-            if (!taken_.count(i))
-                std::fprintf(stderr, "warning: frame %llu did not end before the stop; no %s\n",
-                             static_cast<unsigned long long>(opts_.shots_at[i].first), opts_.shots_at[i].second.c_str());
+            if (taken_.count(i)) continue;
+            std::fprintf(stderr, "%s: frame %llu did not end before the run did; no %s\n", name_.c_str(),
+                         static_cast<unsigned long long>(opts_.shots_at[i].first), opts_.shots_at[i].second.c_str());
+            all = false;
         }
+        return all;
     }
 
     // Passes at the stop; unset when the run ended otherwise.
@@ -72,12 +76,13 @@ private:
     void shot(const pc::Machine& m, const std::string& file) {
         std::string err;
         if (!save_screenshot(m, file, opts_.shot_native, opts_.scale, err, opts_.phosphor)) {
-            std::fprintf(stderr, "error: %s\n", err.c_str());
+            std::fprintf(stderr, "%s: %s\n", name_.c_str(), err.c_str());
             failed_ = true;
         }
     }
 
     const HostOptions& opts_;
+    const std::string& name_;
     SoundLog* log_;
     KeyFeeder keys_;
     pc::Nanos stop_ns_ = kDefaultStop;
@@ -129,7 +134,8 @@ int run_headless(const HostOptions& opts, const BuildInfo& build, const std::str
         }
         ScriptError err;
         if (!parse_key_script(text, script, err)) {
-            std::fprintf(stderr, "%s:%d: %s\n", opts.keys_file.c_str(), err.line, err.message.c_str());
+            std::fprintf(stderr, "%s: %s:%d: %s\n", build.host_name.c_str(), opts.keys_file.c_str(), err.line,
+                         err.message.c_str());
             return 2;
         }
     }
@@ -146,7 +152,7 @@ int run_headless(const HostOptions& opts, const BuildInfo& build, const std::str
 
     pc::Machine m(machine_config(opts, build, dir));
     if (opts.joystick) m.set_joystick(true, opts.joy_x, opts.joy_y, opts.joy_buttons);
-    HeadlessHooks hooks(opts, script, opts.sound_log.empty() ? nullptr : &log);
+    HeadlessHooks hooks(opts, script, opts.sound_log.empty() ? nullptr : &log, build.host_name);
     m.set_host(&hooks);
     std::string failed_file;
     RunEnd end = run_program(m, build, &failed_file);
@@ -159,9 +165,9 @@ int run_headless(const HostOptions& opts, const BuildInfo& build, const std::str
         ok = false;
     };
     if (end == RunEnd::load_failed) {
-        fail("cannot load " + failed_file + " from " + dir);
+        fail(load_failure_text(failed_file, dir, m.last_load_error()));
     } else {
-        hooks.warn_missed_shots();
+        if (!hooks.report_missed_shots()) ok = false;
         if (hooks.failed_) ok = false;
         if (!opts.shot.empty() && !save_screenshot(m, opts.shot, opts.shot_native, opts.scale, error, opts.phosphor)) fail(error);
         if (!opts.dump.empty() && build.dump) {

@@ -12,10 +12,10 @@ int main(int argc, char** argv) {
     host::BuildInfo b;
     b.host_name = "vrk-cga";
     b.adapter = pc::Adapter::cga;
-    b.programs = {{"VRK_C.EXE", vrk_c_program},
-                  {"LAUNCH_C.EXE", launch_c_program},
-                  {"TITLE_C.EXE", title_c_program},
-                  {"ADAPTER.EXE", adapter_program}};
+    b.programs = {{"VRK_C.EXE", vrk_c_program, kGameProgramParas},
+                  {"LAUNCH_C.EXE", launch_c_program, kLaunchCParas},
+                  {"TITLE_C.EXE", title_c_program, kTitleCParas},
+                  {"ADAPTER.EXE", adapter_program, kAdapterParas}};
     b.start_program = "VRK_C.EXE";
     b.files = startup_c_files();
     host::add_slot_lists(b);

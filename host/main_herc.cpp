@@ -16,10 +16,10 @@ int main(int argc, char** argv) {
     b.host_name = "vrk-herc";
     b.adapter = pc::Adapter::hercules;
     b.phosphor = host::kGreenPhosphor;
-    b.programs = {{"VRK_H.EXE", vrk_h_program},
-                  {"LAUNCH_H.EXE", launch_h_program},
-                  {"TITLE_H.EXE", title_h_program},
-                  {"ADAPTER.EXE", adapter_program}};
+    b.programs = {{"VRK_H.EXE", vrk_h_program, kGameProgramParas},
+                  {"LAUNCH_H.EXE", launch_h_program, kLaunchHParas},
+                  {"TITLE_H.EXE", title_h_program, kTitleHParas},
+                  {"ADAPTER.EXE", adapter_program, kAdapterParas}};
     // Power-on runs what a Hercules machine's start-up ran: the three
     // resident picture programs, then the game.
     b.start_program = kResCockpitFile;

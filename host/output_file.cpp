@@ -2,11 +2,22 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 namespace fs = std::filesystem;
 
 namespace host {
+
+namespace {
+
+// "cannot write PATH: the system's reason".
+std::string cannot_write(const std::string& path, int err) {
+    return "cannot write " + path + (err ? std::string(": ") + std::strerror(err) : std::string());
+}
+
+}  // namespace
 
 OutputFile::~OutputFile() { abandon(); }
 
@@ -18,7 +29,7 @@ bool OutputFile::open(const std::string& path, std::string& error) {
     if (fs::exists(target, ec)) {
         target = fs::canonical(target, ec);
         if (ec) {
-            error = "cannot write " + path;
+            error = cannot_write(path, ec.value());
             return false;
         }
         if (fs::is_directory(target, ec)) {
@@ -27,7 +38,7 @@ bool OutputFile::open(const std::string& path, std::string& error) {
         }
         if (!fs::is_regular_file(target, ec)) {
             f_ = std::fopen(target.c_str(), "wb");
-            if (!f_) error = "cannot write " + path;
+            if (!f_) error = cannot_write(path, errno);
             return f_ != nullptr;
         }
     }
@@ -39,7 +50,7 @@ bool OutputFile::open(const std::string& path, std::string& error) {
     f_ = std::fopen(temp_.c_str(), "wb");
     if (!f_) {
         temp_.clear();
-        error = "cannot write " + path;
+        error = cannot_write(path, errno);
         return false;
     }
     return true;
@@ -47,19 +58,25 @@ bool OutputFile::open(const std::string& path, std::string& error) {
 
 bool OutputFile::commit(std::string& error) {
     if (!f_) {
-        error = "cannot write " + path_;
+        error = cannot_write(path_, 0);
         return false;
     }
-    bool ok = std::ferror(f_) == 0;
-    ok = std::fclose(f_) == 0 && ok;
+    errno = 0;
+    bool ok = std::fflush(f_) == 0 && std::ferror(f_) == 0;
+    int err = ok ? 0 : errno;
+    if (std::fclose(f_) != 0 && ok) {
+        ok = false;
+        err = errno;
+    }
     f_ = nullptr;
     if (ok && !temp_.empty()) {
         std::error_code ec;
         fs::rename(temp_, target_, ec);
         ok = !ec;
+        err = ec.value();
     }
     if (!ok) {
-        error = "cannot write " + path_;
+        error = cannot_write(path_, err);
         abandon();
         return false;
     }
@@ -80,9 +97,10 @@ void OutputFile::abandon() {
 bool write_output(const std::string& path, const void* data, std::size_t size, std::string& error) {
     OutputFile out;
     if (!out.open(path, error)) return false;
+    errno = 0;
     if (size > 0 && std::fwrite(data, 1, size, out.file()) != size) {
+        error = cannot_write(path, errno);
         out.abandon();
-        error = "cannot write " + path;
         return false;
     }
     return out.commit(error);

@@ -58,7 +58,7 @@ void Pacer::pace_audio(pc::Nanos sim_now, const std::function<void()>& service) 
         double ahead = q + backlog_ms();
         if (ahead <= kTargetMs + (sleeping ? 0.0 : kSlackMs)) return;
         if (sleeping && clock_.now_ms() - stalled_since > kStallMs) {
-            std::fprintf(stderr, "warning: the sound device stopped playing; running silent\n");
+            std::fprintf(stderr, "%s: the sound device stopped playing; running silent\n", message_name_.c_str());
             sink_.close();
             lost_ = true;
             backlog_.clear();

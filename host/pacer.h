@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "host/speaker_synth.h"
@@ -52,6 +53,8 @@ public:
     // frame ahead and any wake-up with no more than a frame ahead ends the
     // wait: a clock that wakes at the frames' times wakes once a frame.
     Pacer(SoundSink& sink, PaceClock& clock, int sample_rate, double frame_ms = 0);
+    // The start of the warning line when the device is given up.
+    void set_message_name(const std::string& name) { message_name_ = name; }
 
     // Takes the speaker changes up to the machine's present time and waits as
     // long as the simulation is ahead. `service` runs during every wait (events,
@@ -67,6 +70,7 @@ public:
     bool device_lost() const { return lost_; }
 
 private:
+    std::string message_name_ = "vrk";
     void feed();
     void pace_audio(pc::Nanos sim_now, const std::function<void()>& service);
     void pace_real_time(pc::Nanos sim_now, const std::function<void()>& service);

@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -10,17 +11,36 @@
 
 namespace host {
 
+namespace {
+
+CommandLineBuild command_line_build(const BuildInfo& build) {
+    CommandLineBuild c;
+    c.host_name = build.host_name;
+    c.has_ega = build.adapter == pc::Adapter::cga;
+    c.example_program = build.start_program;
+    for (const BuildInfo::Program& p : build.programs)
+        if (p.file.rfind("LAUNCH", 0) == 0) c.example_program = p.file;
+    return c;
+}
+
+}  // namespace
+
 int run_host(int argc, char** argv, const BuildInfo& build) {
     const char* name = build.host_name.c_str();
+    // A write past a file-size limit fails like one on a full disk (each
+    // writer then keeps the earlier file and says so) instead of ending the
+    // process with no word.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     HostOptions opts;
     std::string error;
-    if (!parse_command_line(args, opts, error)) {
-        std::fprintf(stderr, "%s: %s\n%s", name, error.c_str(), usage_text(build.host_name).c_str());
+    const CommandLineBuild cl = command_line_build(build);
+    if (!parse_command_line(args, cl, opts, error)) {
+        std::fprintf(stderr, "%s: %s\n%s", name, error.c_str(), usage_text(cl).c_str());
         return 2;
     }
     if (opts.help) {
-        std::fputs(usage_text(build.host_name).c_str(), stdout);
+        std::fputs(usage_text(cl).c_str(), stdout);
         return 0;
     }
     std::string dir = opts.dir.empty() ? default_game_dir() : opts.dir;

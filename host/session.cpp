@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
+#include "host/output_file.h"
 #include "platform/dos_names.h"
 
 namespace host {
@@ -18,6 +20,38 @@ std::string default_game_dir() {
     return (fs::current_path() / "vrk-data").string();
 }
 
+namespace {
+
+std::vector<std::uint8_t> read_bytes(const std::string& path) {
+    std::vector<std::uint8_t> bytes;
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return bytes;
+    std::uint8_t buf[4096];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0 && bytes.size() < (1u << 20);)
+        bytes.insert(bytes.end(), buf, buf + n);
+    std::fclose(f);
+    return bytes;
+}
+
+// Writes a file of the game disk that is absent (`refresh`: also one that
+// differs); false with a message when it cannot be written whole.
+bool put_file(const std::string& dir, const std::string& name, const std::vector<std::uint8_t>& bytes,
+              const std::function<bool(const std::vector<std::uint8_t>&)>& refresh, std::string& error) {
+    bool taken = false;
+    std::string path = pc::find_host_file(dir, name, &taken);
+    if (taken) return true;  // a folder or link of that name is the user's
+    if (!path.empty()) {
+        if (!refresh) return true;
+        const std::vector<std::uint8_t> old = read_bytes(path);
+        if (old == bytes || !refresh(old)) return true;
+    } else {
+        path = (fs::path(dir) / name).string();
+    }
+    return write_output(path, bytes.data(), bytes.size(), error);
+}
+
+}  // namespace
+
 bool prepare_game_dir(const std::string& dir, const BuildInfo& build, std::string& error) {
     std::error_code ec;
     fs::create_directories(dir, ec);
@@ -25,26 +59,32 @@ bool prepare_game_dir(const std::string& dir, const BuildInfo& build, std::strin
         error = "cannot create the game folder " + dir;
         return false;
     }
-    for (const auto& [name, entry] : build.programs) {
-        (void)entry;
-        if (fs::exists(fs::path(dir) / name, ec)) continue;
-        if (!pc::write_program_file(dir, name, name)) {
-            error = "cannot write " + name + " into " + dir;
-            return false;
-        }
+    for (const BuildInfo::Program& p : build.programs) {
+        // A program file of an earlier version (the same program, another
+        // memory request) is brought up to date; any other file is left.
+        const std::string& name = p.file;
+        auto same_program = [&](const std::vector<std::uint8_t>& old) { return pc::program_file_program(old) == name; };
+        if (!put_file(dir, name, pc::program_file_bytes(name, p.memory_paras), same_program, error)) return false;
     }
-    for (const auto& [name, bytes] : build.files) {
-        bool taken = false;
-        if (!pc::find_host_file(dir, name, &taken).empty() || taken) continue;
-        std::FILE* f = std::fopen((fs::path(dir) / name).string().c_str(), "wb");
-        bool ok = f && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-        if (f) ok = std::fclose(f) == 0 && ok;
-        if (!ok) {
-            error = "cannot write " + name + " into " + dir;
-            return false;
-        }
-    }
+    for (const auto& [name, bytes] : build.files)
+        if (!put_file(dir, name, bytes, nullptr, error)) return false;
     return true;
+}
+
+std::string load_failure_text(const std::string& file, const std::string& dir, std::uint16_t dos_error) {
+    std::string why;
+    switch (dos_error) {
+        case 0x02: why = "file not found (DOS error 2)"; break;
+        case 0x08: why = "not enough memory (DOS error 8)"; break;
+        case 0x0B: why = "not a valid executable (DOS error 0Bh)"; break;
+        case 0x15: why = "drive not ready (DOS error 15h)"; break;
+        default: {
+            char code[8];
+            std::snprintf(code, sizeof code, "%Xh", dos_error);
+            why = std::string("DOS error ") + code;
+        }
+    }
+    return "cannot load " + file + " from " + dir + ": " + why;
 }
 
 pc::Machine::Config machine_config(const HostOptions& opts, const BuildInfo& build, const std::string& dir) {
@@ -59,11 +99,12 @@ pc::Machine::Config machine_config(const HostOptions& opts, const BuildInfo& bui
     c.drive_a = opts.drive_a;
     c.drive_b = opts.drive_b;
     c.joystick_connected = opts.joystick;
+    c.message_name = build.host_name;
     return c;
 }
 
 RunEnd run_program(pc::Machine& m, const BuildInfo& build, std::string* failed_file) {
-    for (const auto& [name, entry] : build.programs) m.add_program(name, entry);
+    for (const BuildInfo::Program& p : build.programs) m.add_program(p.file, p.entry);
     auto run = [&](const std::string& file) {
         if (m.exec(file)) return true;
         if (failed_file) *failed_file = file;

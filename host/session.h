@@ -13,8 +13,13 @@ namespace host {
 // $XDG_DATA_HOME/vrk, else ~/.local/share/vrk.
 std::string default_game_dir();
 
-// Creates the folder if missing and writes each program file that is absent.
+// Creates the folder if missing and writes each program file and data file
+// that is absent (and each program file of an earlier version), each one
+// whole or not at all.
 bool prepare_game_dir(const std::string& dir, const BuildInfo& build, std::string& error);
+
+// The message for a program that could not be loaded, with DOS's reason.
+std::string load_failure_text(const std::string& file, const std::string& dir, std::uint16_t dos_error);
 
 pc::Machine::Config machine_config(const HostOptions& opts, const BuildInfo& build, const std::string& dir);
 

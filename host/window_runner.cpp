@@ -42,10 +42,11 @@ private:
 class WindowHooks : public pc::HostHooks {
 public:
     WindowHooks(Window& w, AudioOut& a, Input& in, const std::vector<ScriptEvent>& script,
-                std::optional<pc::Nanos> stop, std::uint32_t phosphor)
+                std::optional<pc::Nanos> stop, std::uint32_t phosphor, const std::string& name)
         : win_(w), input_(in), present_interval_(1.0 / w.refresh_hz()), clock_(next_present_),
           pacer_(a, clock_, kSampleRate, present_interval_.count() * 1000.0), keys_(script), stop_(stop) {
         win_.set_phosphor(phosphor);
+        pacer_.set_message_name(name);
         next_present_ = Clock::now();
     }
 
@@ -113,6 +114,18 @@ private:
     std::optional<pc::Nanos> stop_;
 };
 
+// Whether SDL's video driver puts a window on a screen. With no display
+// SDL falls back to drivers that draw nowhere (offscreen, dummy); one that
+// the user names in SDL_VIDEODRIVER is taken as asked for.
+bool shows_a_window() {
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (asked && *asked) return true;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return false;
+    const std::string d = driver;
+    return d != "offscreen" && d != "dummy";
+}
+
 }  // namespace
 
 int run_window(const HostOptions& opts, const BuildInfo& build, const std::string& dir) {
@@ -126,11 +139,13 @@ int run_window(const HostOptions& opts, const BuildInfo& build, const std::strin
     // loaded for it, and the process stays small (host/window.h).
     // SDL_FRAMEBUFFER_ACCELERATION in the environment still chooses otherwise.
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    const bool init_ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    if (!init_ok || !shows_a_window()) {
         std::fprintf(stderr,
                      "%s: no display available (%s).\n"
                      "Run it with --headless to use it without a window (see --help).\n",
-                     name, SDL_GetError());
+                     name, init_ok ? "no X11 or Wayland display" : SDL_GetError());
+        if (init_ok) SDL_Quit();
         return 1;
     }
     int status = 0;
@@ -152,7 +167,7 @@ int run_window(const HostOptions& opts, const BuildInfo& build, const std::strin
         }
         AudioOut audio;
         if (!opts.mute && !audio.open(kSampleRate, error))
-            std::fprintf(stderr, "warning: no sound device (%s); running silent\n", error.c_str());
+            std::fprintf(stderr, "%s: no sound device (%s); running silent\n", name, error.c_str());
         Input input;
         input.open_joystick();
         HostOptions o = opts;
@@ -161,13 +176,13 @@ int run_window(const HostOptions& opts, const BuildInfo& build, const std::strin
         input.update_stick(m, true);
         std::optional<pc::Nanos> stop;
         if (opts.stop_ms) stop = *opts.stop_ms * pc::kMilli;
-        WindowHooks hooks(win, audio, input, script, stop, opts.phosphor);
+        WindowHooks hooks(win, audio, input, script, stop, opts.phosphor, build.host_name);
         m.set_host(&hooks);
         std::string failed_file;
         RunEnd end = run_program(m, build, &failed_file);
         m.set_host(nullptr);
         if (end == RunEnd::load_failed) {
-            std::fprintf(stderr, "%s: cannot load %s from %s\n", name, failed_file.c_str(), dir.c_str());
+            std::fprintf(stderr, "%s: %s\n", name, load_failure_text(failed_file, dir, m.last_load_error()).c_str());
             status = 1;
         }
     }

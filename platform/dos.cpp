@@ -5,6 +5,8 @@
 #include "platform/program_file.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 namespace pc {
@@ -39,18 +41,27 @@ bool read_only(const std::string& host_path) {
     return !ec && (perms & std::filesystem::perms::owner_write) == std::filesystem::perms::none;
 }
 
-void report_not_saved(const std::string& path) {
-    std::fprintf(stderr, "pc: could not save %s; any earlier file of that name is kept\n", path.c_str());
-}
+std::string errno_text() { return std::strerror(errno); }
 
 }  // namespace
+
+void Machine::Impl::not_saved(const std::string& host_path, const std::string& why) const {
+    std::fprintf(stderr, "%s: could not save %s (%s); any earlier file of that name is kept\n",
+                 cfg.message_name.c_str(), host_path.c_str(), why.c_str());
+}
+
+void Machine::report_not_saved(const std::string& dos_name, const std::string& why) {
+    DosResolved res = impl_->resolve(dos_name);
+    std::string path = !res.new_path.empty() ? res.new_path : !res.host_path.empty() ? res.host_path : dos_name;
+    impl_->not_saved(path, why);
+}
 
 // Create: the file goes to a temporary file beside its place; the old file
 // of that name (if any) stays untouched until the close puts the new one in.
 void Machine::Impl::create_file(Regs& r, const DosResolved& res, int handle, OpenFile& of) {
     if (res.new_path.empty()) return fail(r, 5);  // a folder or a link has that name
     if (!res.host_path.empty() && read_only(res.host_path)) {
-        report_not_saved(res.host_path);
+        not_saved(res.host_path, "the file is read-only");
         return fail(r, 5);
     }
     of.final_path = res.new_path;
@@ -59,7 +70,7 @@ void Machine::Impl::create_file(Regs& r, const DosResolved& res, int handle, Ope
     std::filesystem::remove(of.temp_path, ec);  // a leftover (never followed if a link)
     of.f = std::fopen(of.temp_path.c_str(), "wb+x");
     if (!of.f) {
-        report_not_saved(of.final_path);
+        not_saved(of.final_path, errno_text());
         return fail(r, 5);
     }
     of.can_read = of.can_write = true;
@@ -69,49 +80,83 @@ void Machine::Impl::create_file(Regs& r, const DosResolved& res, int handle, Ope
 // count (full disk, host error) marks a created file as failed.
 std::size_t Machine::Impl::write_file(OpenFile& of, const std::uint8_t* data, std::size_t n) {
     const std::size_t room = static_cast<std::size_t>(std::min<std::uint64_t>(n, cfg.disk_free_bytes));
+    errno = 0;
     std::size_t done = std::fwrite(data, 1, room, of.f);
     if (std::fflush(of.f) != 0) done = 0;
     if (cfg.disk_free_bytes != ~std::uint64_t{0}) {
         cfg.disk_free_bytes -= done;
         of.bytes_written += done;
     }
-    if (done < n) of.write_failed = true;
+    if (done < n && !of.write_failed) {
+        of.write_failed = true;
+        of.failure = done == room && room < n ? "the disk is full" : errno ? errno_text() : "a write failed";
+    }
     return done;
 }
 
 // Closes a handle's file. A created file is put in place when `commit` and
 // every write succeeded; otherwise it is discarded and the old file stays.
 bool Machine::Impl::close_file(OpenFile& of, bool commit) {
+    errno = 0;
     bool ok = std::fclose(of.f) == 0;
+    if (!ok && of.failure.empty()) of.failure = errno ? errno_text() : "the close failed";
     bool kept = true;
     if (!of.temp_path.empty()) {
         std::error_code ec;
         if (commit && ok && !of.write_failed) {
             std::filesystem::rename(of.temp_path, of.final_path, ec);
-            if (ec) kept = false;
+            if (ec) {
+                kept = false;
+                of.failure = ec.message();
+            }
         } else {
             kept = false;
         }
         if (!kept) {
             std::filesystem::remove(of.temp_path, ec);
             if (cfg.disk_free_bytes != ~std::uint64_t{0}) cfg.disk_free_bytes += of.bytes_written;
-            if (commit) report_not_saved(of.final_path);
+            if (commit) not_saved(of.final_path, of.failure.empty() ? "not written whole" : of.failure);
         }
     }
     of = OpenFile{};
     return ok && kept;
 }
 
-bool write_program_file(const std::string& folder, const std::string& file_name,
-                        const std::string& program_name) {
+std::vector<std::uint8_t> program_file_bytes(const std::string& program_name, std::uint16_t memory_paras) {
+    std::vector<std::uint8_t> img(kProgramFileBytes, 0);
+    auto put16 = [&](std::size_t at, std::uint16_t v) {
+        img[at] = static_cast<std::uint8_t>(v & 0xFF);
+        img[at + 1] = static_cast<std::uint8_t>(v >> 8);
+    };
+    img[0] = 'M';
+    img[1] = 'Z';
+    put16(0x02, kProgramFileBytes % 512);  // bytes in the last page
+    put16(0x04, 1);                        // pages
+    put16(0x08, kProgramFileBytes / 16);   // header paragraphs: the whole file
+    put16(0x0A, static_cast<std::uint16_t>(std::max<std::uint16_t>(memory_paras, 0x10) - 0x10));  // past the PSP
+    put16(0x0C, 0xFFFF);
+    put16(0x18, 0x1C);  // no relocations
+    std::copy(kTag, kTag + sizeof kTag, img.begin() + kTagAt);
+    std::copy(program_name.begin(), program_name.begin() + static_cast<std::ptrdiff_t>(std::min(program_name.size(), kMaxName)),
+              img.begin() + kNameAt);
+    return img;
+}
+
+std::string program_file_program(const std::vector<std::uint8_t>& f) {
+    if (f.size() <= kNameAt || f[0] != 'M' || f[1] != 'Z' ||
+        !std::equal(kTag, kTag + sizeof kTag, f.begin() + kTagAt))
+        return "";
+    const auto name_end = std::find(f.begin() + kNameAt, f.end(), 0);
+    if (name_end == f.end()) return "";
+    return std::string(f.begin() + kNameAt, name_end);
+}
+
+bool write_program_file(const std::string& folder, const std::string& file_name, const std::string& program_name,
+                        std::uint16_t memory_paras) {
     DosName n;
     if (parse_dos_path(file_name, 0, n) != NameStatus::ok || n.drive != 2) return false;
     if (program_name.empty() || program_name.size() > kMaxName) return false;
-    std::vector<char> img(kNameAt + kMaxName + 1, 0);
-    img[0] = 'M';
-    img[1] = 'Z';
-    std::copy(kTag, kTag + sizeof kTag, img.begin() + kTagAt);
-    std::copy(program_name.begin(), program_name.end(), img.begin() + kNameAt);
+    const std::vector<std::uint8_t> img = program_file_bytes(program_name, memory_paras);
     bool taken = false;
     std::string path = find_host_file(folder, n.name, &taken);
     if (taken) return false;
@@ -174,6 +219,8 @@ bool Machine::Impl::do_exec(const std::string& path) {
     if (load_error != 0) return false;
     ProgramEntry program = program_place(img, seg);
 
+    std::string parent_file = running_file;
+    running_file = path;
     FarAddr saved22 = m.vector(0x22), saved23 = m.vector(0x23), saved24 = m.vector(0x24);
     std::uint16_t parent = current_psp;
     current_psp = seg;
@@ -182,11 +229,13 @@ bool Machine::Impl::do_exec(const std::string& path) {
     struct Depth {
         Impl& i;
         std::uint16_t parent;
+        std::string parent_file;
         ~Depth() {
             --i.exec_depth;
             i.current_psp = parent;
+            i.running_file = parent_file;
         }
-    } depth{*this, parent};
+    } depth{*this, parent, parent_file};
     try {
         program(m);
     } catch (const ProgramExit& e) {

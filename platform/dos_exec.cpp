@@ -57,13 +57,14 @@ std::uint16_t Machine::Impl::program_file_read(const std::string& path, ProgramI
     f.resize(std::fread(f.data(), 1, f.size(), fp));
     std::fclose(fp);
     if (f.size() < 2 || f[0] != 'M' || f[1] != 'Z') return kBadFormat;
-    if (f.size() > kProgramNameAt &&
-        std::equal(kProgramTag, kProgramTag + sizeof kProgramTag, f.begin() + kProgramTagAt)) {
-        const auto name_end = std::find(f.begin() + kProgramNameAt, f.end(), 0);
-        img.builtin.assign(f.begin() + kProgramNameAt, name_end);
-        if (name_end == f.end() || !programs.count(img.builtin)) return kNotFound;
-        img.min_paras = kBuiltinMinParas;
-        img.max_paras = 0xFFFF;
+    img.builtin = program_file_program(f);
+    if (!img.builtin.empty()) {
+        // A built-in program's file: its header asks for the memory the
+        // program uses.
+        if (!programs.count(img.builtin)) return kNotFound;
+        if (!exe_header_read(f, img) || !img.load.empty()) return kBadFormat;
+        img.min_paras = std::max(img.min_paras, kBuiltinMinParas);
+        img.max_paras = std::max(img.max_paras, img.min_paras);
         return 0;
     }
     if (f.size() > kMaxFileBytes || !exe_header_read(f, img)) return kBadFormat;

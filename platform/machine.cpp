@@ -24,14 +24,14 @@ void Machine::Impl::warn_port(bool out, std::uint16_t port) {
     auto& seen = out ? warned_port_out : warned_port_in;
     if (seen.test(port)) return;
     seen.set(port);
-    std::fprintf(stderr, "pc: unknown port %s %03Xh ignored\n", out ? "write" : "read", port);
+    std::fprintf(stderr, "%s: unknown port %s %03Xh ignored\n", cfg.message_name.c_str(), out ? "write" : "read", port);
 }
 
 void Machine::Impl::warn_service(std::uint8_t n, std::uint8_t ah) {
     unsigned key = (static_cast<unsigned>(n) << 8) | ah;
     if (warned_service.test(key)) return;
     warned_service.set(key);
-    std::fprintf(stderr, "pc: unknown service INT %02Xh AH=%02Xh ignored\n", n, ah);
+    std::fprintf(stderr, "%s: unknown service INT %02Xh AH=%02Xh ignored\n", cfg.message_name.c_str(), n, ah);
 }
 
 void Machine::Impl::copy_in(std::uint32_t lin, const std::uint8_t* src, std::size_t n) {
@@ -57,7 +57,7 @@ std::string Machine::Impl::read_asciiz(std::uint16_t seg, std::uint16_t off, std
 FarAddr Machine::Impl::add_slot(const std::string& name, Service s, Handler h) {
     std::size_t idx = handlers.size();
     if (idx >= kMaxHandlers) {
-        std::fprintf(stderr, "pc: too many handlers; %s not registered\n", name.c_str());
+        std::fprintf(stderr, "%s: too many handlers; %s not registered\n", cfg.message_name.c_str(), name.c_str());
         return FarAddr{0, 0};
     }
     handlers.push_back(HandlerSlot{name, s, std::move(h)});
@@ -225,6 +225,7 @@ bool Machine::exec(const std::string& file_name) { return impl_->do_exec(file_na
 
 std::uint16_t Machine::psp() const { return impl_->current_psp; }
 std::uint16_t Machine::last_exit_code() const { return impl_->exit_code; }
+std::uint16_t Machine::last_load_error() const { return impl_->load_error; }
 
 void Machine::set_drive_folder(char drive, const std::string& folder) {
     int idx = (drive | 0x20) - 'a';

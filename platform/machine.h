@@ -104,11 +104,22 @@ struct ProgramExit {
     bool resident = false;
 };
 
-// Writes a program file into a host folder: a small image whose header names
-// the built-in program (registered with Machine::add_program) it stands for.
-// False when the file cannot be written.
+// The memory a built-in program gets at the least when its file asks for
+// none: its PSP and 256 bytes (paragraphs).
+constexpr std::uint16_t kBuiltinMinParas = 0x20;
+
+// The bytes of a program file: a small executable image whose header names
+// the built-in program (registered with Machine::add_program) it stands for
+// and asks for `memory_paras` paragraphs, PSP included: the memory the
+// program uses. DOS refuses the load when that much is not free.
+std::vector<std::uint8_t> program_file_bytes(const std::string& program_name,
+                                             std::uint16_t memory_paras = kBuiltinMinParas);
+// The built-in program such a file names, or "" for any other file.
+std::string program_file_program(const std::vector<std::uint8_t>& bytes);
+// Writes a program file into a host folder. False when the file cannot be
+// written.
 bool write_program_file(const std::string& folder, const std::string& file_name,
-                        const std::string& program_name);
+                        const std::string& program_name, std::uint16_t memory_paras = kBuiltinMinParas);
 
 class Machine {
 public:
@@ -128,6 +139,9 @@ public:
         std::string drive_a;  // host folders of floppy drives; empty: no disk
         std::string drive_b;
         int floppy_drives = 2;
+        // The start of every line the machine prints on stderr (the host
+        // program's name).
+        std::string message_name = "pc";
         bool joystick_connected = false;
         // Bytes that writes to files may still add before the disks count as
         // full: a write beyond it is short, as DOS's on a full disk. For tests.
@@ -213,6 +227,13 @@ public:
     // The running program's PSP segment (its memory block starts there; it
     // owns everything from PSP:0100 to the end of the block). 0 outside exec.
     std::uint16_t psp() const;
+    // The DOS error code of the last load that failed (2 file not found,
+    // 8 not enough memory, 0Bh not a valid executable, 15h drive not ready).
+    std::uint16_t last_load_error() const;
+    // Prints the machine's line for a save that did not happen, for a
+    // program that refuses a file name itself: the file (a DOS name on drive
+    // C:, shown as its host path) and the reason.
+    void report_not_saved(const std::string& dos_name, const std::string& why);
     // Return code of the last program that ended (INT 21h 4Dh form: AH = 0
     // normal end, 3 stayed resident; AL = the code).
     std::uint16_t last_exit_code() const;

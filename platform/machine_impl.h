@@ -70,6 +70,7 @@ struct OpenFile {
     std::string temp_path;
     std::string final_path;
     bool write_failed = false;
+    std::string failure;  // why a write failed, for the host's line
     std::uint64_t bytes_written = 0;  // counted against Config::disk_free_bytes
 };
 
@@ -289,6 +290,8 @@ struct Machine::Impl {
     std::uint16_t program_block_alloc(const ProgramImage& img, std::uint16_t& seg);
     ProgramEntry program_place(const ProgramImage& img, std::uint16_t seg);
     std::uint16_t load_error = 0;  // of the last failed load
+    std::string running_file;      // the program file of the innermost exec, for messages
+    void not_saved(const std::string& host_path, const std::string& why) const;
     // real executables (real_code.cpp)
     void run_real_code(RealCpu& c);
 };

@@ -106,12 +106,12 @@ void Machine::Impl::run_real_code(RealCpu& c) {
             known = false;
         }
         if (!known) {
-            std::fprintf(stderr, "pc: program stopped at an instruction the machine does not run (%02Xh at %04X:%04X)\n",
-                         op, at_cs, at_ip);
+            std::fprintf(stderr, "%s: %s stopped at an instruction the machine does not run (%02Xh at %04X:%04X)\n",
+                         cfg.message_name.c_str(), running_file.c_str(), op, at_cs, at_ip);
             return;
         }
     }
-    std::fprintf(stderr, "pc: program stopped: it ran for too long\n");
+    std::fprintf(stderr, "%s: %s stopped: it ran for too long\n", cfg.message_name.c_str(), running_file.c_str());
 }
 
 }  // namespace pc

@@ -22,6 +22,16 @@ inline constexpr std::uint16_t kBuffer1Off = 0x0100;      // the second buffer f
 inline constexpr std::uint16_t kCgaLoadingSize = 16384;   // a whole CGA screen
 inline constexpr std::uint16_t kHercLoadingSize = 32768;  // one Hercules page
 
+// The memory (paragraphs from the PSP) of a program whose data segment
+// holds the names and one picture buffer, and of one with a second buffer
+// after it: what the loading-picture programs and the launchers ask DOS for.
+inline constexpr std::uint16_t one_buffer_paras(std::uint16_t picture_size) {
+    return static_cast<std::uint16_t>(kDataParas + (kBuffer1Off + picture_size) / 16);
+}
+inline constexpr std::uint16_t two_buffer_paras(std::uint16_t picture_size) {
+    return static_cast<std::uint16_t>(one_buffer_paras(picture_size) + picture_size / 16);
+}
+
 inline std::uint16_t data_segment_of(std::uint16_t psp) {
     return static_cast<std::uint16_t>(psp + kDataParas);
 }

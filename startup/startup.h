@@ -14,6 +14,7 @@
 
 #include "core/report.h"
 #include "platform/machine.h"
+#include "startup/program_data.h"
 
 // Program entries, as the host registers them.
 void launch_c_program(pc::Machine& m);
@@ -21,6 +22,13 @@ void title_c_program(pc::Machine& m);
 void launch_h_program(pc::Machine& m);
 void title_h_program(pc::Machine& m);
 void adapter_program(pc::Machine& m);
+// The memory each asks DOS for (paragraphs, PSP included): its PSP, data
+// segment and picture buffers; ADAPTER keeps nothing in memory.
+inline constexpr std::uint16_t kLaunchCParas = startup::two_buffer_paras(startup::kCgaLoadingSize);
+inline constexpr std::uint16_t kLaunchHParas = startup::two_buffer_paras(startup::kHercLoadingSize);
+inline constexpr std::uint16_t kTitleCParas = startup::one_buffer_paras(startup::kCgaLoadingSize);
+inline constexpr std::uint16_t kTitleHParas = startup::one_buffer_paras(startup::kHercLoadingSize);
+inline constexpr std::uint16_t kAdapterParas = pc::kBuiltinMinParas;
 
 // --- LAUNCH_C and LAUNCH_H: one launcher with the names of its build ----------
 struct LauncherBuild {

@@ -113,18 +113,26 @@ TEST(HostHeadless, GreyKeysActAsTheirKeypadTwins) {
     EXPECT_EQ(stick[1], stick[2]);
 }
 
+// The frames before the stop and the stop frame itself are shot; a frame the
+// run never ends is a missing output, and the run fails for it.
 TEST(HostHeadless, StopPassAndShotAtFrame) {
     vrk_test::RunOptions o;
     o.stop_pass = 12;
     o.stop_ms = 60000;
-    o.shots_at = {{5, "f5.png"}, {12, "f12.png"}, {500, "never.png"}};
+    o.shots_at = {{5, "f5.png"}, {12, "f12.png"}};
     vrk_test::RunResult r = vrk_test::run_headless(o);
     ASSERT_EQ(r.exit_status, 0) << r.stderr_text;
     if (r.value("passes") < 12) GTEST_SKIP() << "the game does not fly without keys";
     EXPECT_EQ(r.value("passes"), 12);
     EXPECT_EQ(vrk_test::read_png(r.shot_at_paths[0]).width, 960);
     EXPECT_EQ(vrk_test::read_png(r.shot_at_paths[1]).width, 960);
-    EXPECT_FALSE(vrk_test::file_exists(r.shot_at_paths[2]));
+
+    o.shots_at.emplace_back(500, "never.png");
+    vrk_test::RunResult missed = vrk_test::run_headless(o);
+    EXPECT_EQ(missed.exit_status, 1) << missed.stderr_text;
+    EXPECT_NE(missed.stderr_text.find("vrk-cga: frame 500 did not end"), std::string::npos) << missed.stderr_text;
+    EXPECT_EQ(vrk_test::read_png(missed.shot_at_paths[1]).width, 960);
+    EXPECT_FALSE(vrk_test::file_exists(missed.shot_at_paths[2]));
 }
 
 TEST(HostHeadless, BadScriptLineStopsWithItsNumber) {

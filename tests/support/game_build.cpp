@@ -14,13 +14,13 @@ host::BuildInfo game_only_build(const char* host_name) {
     b.host_name = host_name;
 #if VRK_BUILD_HERCULES
     b.adapter = pc::Adapter::hercules;
-    b.programs = {{"VRK_H.EXE", vrk_h_program}};
+    b.programs = {{"VRK_H.EXE", vrk_h_program, kGameProgramParas}};
     b.start_program = kResCockpitFile;
     b.then_run = {kResMenuFile, kResDoneFile, "VRK_H.EXE"};
     b.files = resident_files();
 #else
     b.adapter = pc::Adapter::cga;
-    b.programs = {{"VRK_C.EXE", vrk_c_program}};
+    b.programs = {{"VRK_C.EXE", vrk_c_program, kGameProgramParas}};
     b.start_program = "VRK_C.EXE";
 #endif
     host::add_slot_lists(b);
