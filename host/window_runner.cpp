@@ -3,8 +3,9 @@
 #include <SDL.h>
 
 #include <chrono>
-#include <optional>
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
 #include <thread>
 
 #include "host/audio_out.h"
@@ -139,6 +140,12 @@ int run_window(const HostOptions& opts, const BuildInfo& build, const std::strin
     // loaded for it, and the process stays small (host/window.h).
     // SDL_FRAMEBUFFER_ACCELERATION in the environment still chooses otherwise.
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    // Without a runtime folder no Wayland display can be reached, and the
+    // probe would only print the library's own complaint.
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if ((!runtime || !*runtime) && !(wayland && *wayland == '/'))
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,KMSDRM,offscreen", SDL_HINT_DEFAULT);
     const bool init_ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
     if (!init_ok || !shows_a_window()) {
         std::fprintf(stderr,

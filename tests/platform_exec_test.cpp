@@ -97,3 +97,34 @@ TEST(PlatformExec, ProgramNeedingMoreThanIsFreeIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// A built-in program's file asks for the memory the program uses: DOS gives
+// it a block at least that large, or refuses the load with error 8.
+TEST(PlatformExec, BuiltInProgramGetsTheMemoryItsFileAsksFor) {
+    const struct {
+        std::uint16_t paras;
+        std::uint16_t error;  // 0: loaded
+    } cases[] = {
+        {pc::kBuiltinMinParas, 0},
+        {0x9800, 0},  // all of memory from the first program segment to A000h
+        {0x9801, 8},
+    };
+    for (const auto& c : cases) {
+        Folder f;
+        ASSERT_TRUE(pc::write_program_file(f.path, "PROG.EXE", "prog", c.paras));
+        pc::Machine::Config cfg;
+        cfg.drive_c = f.path;
+        pc::Machine m(cfg);
+        std::uint32_t block = 0;
+        m.add_program("prog", [&](pc::Machine& mm) { block = mm.read16(mm.psp(), 2) - mm.psp(); });
+        EXPECT_EQ(m.exec("PROG.EXE"), c.error == 0) << c.paras;
+        EXPECT_EQ(m.last_load_error(), c.error) << c.paras;
+        if (c.error == 0) {
+            EXPECT_GE(block, c.paras);
+        }
+    }
+}
+
+}  // namespace

@@ -50,8 +50,10 @@ std::shared_ptr<TempDir> make_temp_dir() {
 
 std::string default_exe() { return program_exe(Program::cga); }
 
-// While it lives, processes spawned get a file size limit (a write past it
-// fails as on a full disk instead of raising SIGXFSZ); restored after.
+// While it lives, processes spawned get a file size limit; restored after.
+// This process ignores SIGXFSZ meanwhile, while the child starts with the
+// signal's default action, as from a shell with a limit set: the program
+// must turn a write past the limit into a failed write by itself.
 struct FileSizeLimit {
     bool on = false;
     rlimit saved{};
@@ -85,12 +87,20 @@ int spawn_and_wait(const std::string& exe, const std::vector<std::string>& args,
     std::vector<char*> argv;
     for (auto& a : all) argv.push_back(a.data());
     argv.push_back(nullptr);
+    posix_spawnattr_t attr;
+    posix_spawnattr_init(&attr);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGXFSZ);
+    posix_spawnattr_setsigdefault(&attr, &defaults);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
     pid_t pid = 0;
     int rc;
     {
         FileSizeLimit limit(file_size_limit);
-        rc = posix_spawn(&pid, exe.c_str(), &fa, nullptr, argv.data(), environ);
+        rc = posix_spawn(&pid, exe.c_str(), &fa, &attr, argv.data(), environ);
     }
+    posix_spawnattr_destroy(&attr);
     posix_spawn_file_actions_destroy(&fa);
     if (rc != 0) return -1;
     int status = 0;
