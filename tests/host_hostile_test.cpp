@@ -39,7 +39,7 @@ void expect_lines_named(const std::string& text, const char* program, const std:
         EXPECT_EQ(line.rfind(std::string(program) + ": ", 0), 0u) << what << ": " << line;
 }
 
-// An executable header of 28 bytes with the given page count and header
+// A 32-byte executable header with the given page count and header
 // paragraphs, followed by `body` bytes of code.
 std::string exe_header(std::uint16_t pages, std::uint16_t header_paras, const std::string& body) {
     std::string f(32, '\0');
@@ -142,9 +142,23 @@ TEST(HostHostile, EachRunEndsWithItsStatusAndReason) {
     dump.dump = true;
     dump.stop_pass = 3;
     dump.file_size_limit = 40960;
+    // Runs of vrk-herc's start-up alone: a program file put in the game
+    // folder first, or a sequence of --run.
     RunOptions load;
     load.menu = "";
     load.stop_ms = 3000;
+    auto herc_with = [&](const char* file, const std::string& bytes) {
+        RunOptions o = on(Program::herc, load);
+        o.prepare = [=](const std::string& d) { put_file(d, file, bytes); };
+        return o;
+    };
+    auto herc_runs = [&](const char* file, int times, const char* then) {
+        RunOptions o = on(Program::herc, load);
+        o.extra_args = runs(file, times, then);
+        return o;
+    };
+    std::string unknown_code = exe_header(1, 2, std::string("\x0F\x0B", 2));  // its entry: an opcode it lacks
+    unknown_code[2] = static_cast<char>(unknown_code.size());
 
     const Hostile cases[] = {
         {"save over a file-size limit", save_under_limit(Program::cga, t5_cga), 0,
@@ -165,41 +179,19 @@ TEST(HostHostile, EachRunEndsWithItsStatusAndReason) {
          }},
         {"--run of a file that is not there", [&] { RunOptions o = load; o.extra_args = {"--run", "NOTHERE.EXE"}; return o; }(),
          1, {"vrk-cga: cannot load NOTHERE.EXE from {dir}: file not found (DOS error 2)"}},
-        {"a truncated resident program", [&] {
-             RunOptions o = on(Program::herc, load);
-             o.prepare = [](const std::string& d) { put_file(d, "RES_COCK.EXE", exe_header(65, 2, "\xCD\x20")); };
-             return o;
-         }(), 1, {"vrk-herc: cannot load RES_COCK.EXE from {dir}: not a valid executable (DOS error 0Bh)"}},
-        {"a header larger than its file", [&] {
-             RunOptions o = on(Program::herc, load);
-             o.prepare = [](const std::string& d) { put_file(d, "RES_MENU.EXE", exe_header(1, 0x40, std::string(480, '\0'))); };
-             return o;
-         }(), 1, {"vrk-herc: cannot load RES_MENU.EXE from {dir}: not a valid executable (DOS error 0Bh)"}},
-        {"code the small processor does not run", [&] {
-             RunOptions o = on(Program::herc, load);
-             o.prepare = [](const std::string& d) {
-                 std::string f = exe_header(1, 2, std::string("\x0F\x0B", 2));
-                 f[2] = static_cast<char>(f.size());
-                 put_file(d, "RES_COCK.EXE", f);
-             };
-             return o;
-         }(), 0, {"vrk-herc: RES_COCK.EXE stopped at an instruction the machine does not run (0Fh"}},
-        {"the launcher after 18 resident copies", [&] {
-             RunOptions o = on(Program::herc, load);
-             o.extra_args = runs("RES_COCK.EXE", 18, "LAUNCH_H.EXE");
-             return o;
-         }(), 1, {"vrk-herc: cannot load LAUNCH_H.EXE from {dir}: not enough memory (DOS error 8)"},
+        {"a truncated resident program", herc_with("RES_COCK.EXE", exe_header(65, 2, "\xCD\x20")), 1,
+         {"vrk-herc: cannot load RES_COCK.EXE from {dir}: not a valid executable (DOS error 0Bh)"}},
+        {"a header larger than its file", herc_with("RES_MENU.EXE", exe_header(1, 0x40, std::string(480, '\0'))), 1,
+         {"vrk-herc: cannot load RES_MENU.EXE from {dir}: not a valid executable (DOS error 0Bh)"}},
+        {"code the small processor does not run", herc_with("RES_COCK.EXE", unknown_code), 0,
+         {"vrk-herc: RES_COCK.EXE stopped at an instruction the machine does not run (0Fh"}},
+        {"the launcher after 18 resident copies", herc_runs("RES_COCK.EXE", 18, "LAUNCH_H.EXE"), 1,
+         {"vrk-herc: cannot load LAUNCH_H.EXE from {dir}: not enough memory (DOS error 8)"},
          [](const RunResult& r) { EXPECT_EQ(r.word("run_end"), "load_failed"); }},
-        {"the game after seven resident copies", [&] {
-             RunOptions o = on(Program::herc, load);
-             o.extra_args = runs("RES_MENU.EXE", 7, "VRK_H.EXE");
-             return o;
-         }(), 1, {"vrk-herc: cannot load VRK_H.EXE from {dir}: not enough memory (DOS error 8)"}},
-        {"the game after six resident copies", [&] {
-             RunOptions o = on(Program::herc, load);
-             o.extra_args = runs("RES_MENU.EXE", 6, "VRK_H.EXE");
-             return o;
-         }(), 0, {}, [](const RunResult& r) { EXPECT_EQ(r.value("in_menus"), 1); }},
+        {"the game after seven resident copies", herc_runs("RES_MENU.EXE", 7, "VRK_H.EXE"), 1,
+         {"vrk-herc: cannot load VRK_H.EXE from {dir}: not enough memory (DOS error 8)"}},
+        {"the game after six resident copies", herc_runs("RES_MENU.EXE", 6, "VRK_H.EXE"), 0, {},
+         [](const RunResult& r) { EXPECT_EQ(r.value("in_menus"), 1); }},
     };
     for (const Hostile& c : cases) {
         const char* program = vrk_test::program_name(c.run.program);
