@@ -19,12 +19,6 @@ using vrk_test::RunResult;
 using vrk_test::run_headless;
 using namespace slot_files;
 
-// Ctrl+S at pass 5; in the save screen: Enter on slot 1, Enter in the editor.
-std::string save_keys(long long t5) {
-    return "p5 Ctrl down\np5 S down\n" + at(t5 + 300, "S up") + at(t5 + 300, "Ctrl up") +
-           at(t5 + 500, "Enter tap") + at(t5 + 900, "Enter tap");
-}
-
 TEST(FrontendSlotsHeadless, SaveWritesTheImageAndFlightGoesOn) {
     const long long t5 = ms_at_pass(5);
     RunOptions o;

@@ -32,12 +32,6 @@ void expect_same(const std::vector<std::uint8_t>& a, const std::vector<std::uint
     EXPECT_EQ(std::memcmp(a.data() + off, b.data() + off, size), 0) << off;
 }
 
-// Ctrl+S at pass 5; in the save screen: Enter on slot 1, Enter in the editor.
-std::string save_keys(long long t5) {
-    return "p5 Ctrl down\np5 S down\n" + at(t5 + 300, "S up") + at(t5 + 300, "Ctrl up") +
-           at(t5 + 500, "Enter tap") + at(t5 + 900, "Enter tap");
-}
-
 TEST(HercSlotsHeadless, SavedGameLoadsBackExactly) {
     const long long t5 = ms_at_pass(5, "COMBAT PILOT", vrk_test::Program::herc);
     RunOptions s;

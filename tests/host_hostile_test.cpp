@@ -63,12 +63,6 @@ std::vector<std::string> runs(const char* file, int times, const char* then) {
     return args;
 }
 
-// Ctrl+S at pass 5, Enter on slot 1, Enter in the name editor.
-std::string save_keys(long long t5) {
-    return "p5 Ctrl down\np5 S down\n" + at(t5 + 300, "S up") + at(t5 + 300, "Ctrl up") + at(t5 + 500, "Enter tap") +
-           at(t5 + 900, "Enter tap");
-}
-
 struct Hostile {
     const char* what;
     RunOptions run;

@@ -34,6 +34,13 @@ inline std::string at(long long ms, const std::string& event) {
     return "t" + std::to_string(ms) + " " + event + "\n";
 }
 
+// Ctrl+S at pass 5; in the save screen: Enter on slot 1, Enter in the
+// editor (t5: the simulated milliseconds at pass 5).
+inline std::string save_keys(long long t5) {
+    return "p5 Ctrl down\np5 S down\n" + at(t5 + 300, "S up") + at(t5 + 300, "Ctrl up") + at(t5 + 500, "Enter tap") +
+           at(t5 + 900, "Enter tap");
+}
+
 // Simulated milliseconds at the start of pass n of a flight with this menu
 // choice: the slot screens hold the program still, so their keys are placed
 // by time after it.
