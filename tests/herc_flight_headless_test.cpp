@@ -68,8 +68,8 @@ bool any_lit(const Image& img, int first_row, int last_row) {
 
 // Inside the canopy's windows, clear of the head-up figures: a stretch on
 // the left and one on the right of the view.
-constexpr int kLeftFirst = 20, kLeftLast = 28;
-constexpr int kRightFirst = 62, kRightLast = 70;
+constexpr int kLeftFirst = 19, kLeftLast = 26;
+constexpr int kRightFirst = 63, kRightLast = 70;
 
 void expect_level_horizon(const Image& img, int horizon_row) {
     for (auto [lo, hi] : {std::pair{kLeftFirst, kLeftLast}, std::pair{kRightFirst, kRightLast}}) {
