@@ -128,6 +128,77 @@ TEST(ResidentPictures, CockpitFrameListFollowsItsRules) {
             EXPECT_GE(cols[row].size(), 14u) << row;
             EXPECT_LE(cols[row].size(), 46u) << row;
         }
+        if (row >= 155 && row <= 188) {
+            EXPECT_GE(cols[row].size(), cols[row - 1].size()) << "the frame grows towards the coaming at row " << row;
+        }
+    }
+    int narrow = 0;
+    for (int row = 4; row <= 154; ++row) narrow += cols[row].size() <= 30;
+    EXPECT_GT(2 * narrow, 151) << "most rows 4-154 take 30 bytes or fewer";
+}
+
+// The figures the frame list and the roll marks are built to, counted from
+// the data.
+TEST(ResidentPictures, CockpitFrameAndRollMarkFigures) {
+    std::size_t whole = 0, zero = 0, full = 0;
+    std::set<int> masks;
+    std::vector<std::size_t> row_bytes(191, 0);
+    for (std::size_t i = 0; i < herc_cockpit_frame_ops; ++i) {
+        const CockpitFrameOp& op = herc_cockpit_frame_list[i];
+        if (op.mask == 0) {
+            ++whole;
+            zero += op.value == 0;
+            full += op.value == 0xFF;
+        } else {
+            masks.insert(op.mask);
+        }
+        const int row = 4 * (op.offset % 0x2000 / 90) + op.offset / 0x2000;
+        if (row <= 190) ++row_bytes[std::size_t(row)];
+    }
+    std::size_t pairs = 0, fewest = 1000, most = 0;
+    for (int list = 0; list < 32; ++list) {
+        std::size_t n = 0;
+        for (std::size_t at = herc_roll_mark_list_starts[list]; at < herc_roll_mark_words && herc_roll_mark_lists[at] != 0xFFFF;
+             at += 2)
+            ++n;
+        pairs += n;
+        fewest = std::min(fewest, n);
+        most = std::max(most, n);
+    }
+    const struct {
+        const char* figure;
+        std::size_t got, want;
+    } figures[] = {
+        {"frame operations", herc_cockpit_frame_ops, 5046},
+        {"whole bytes", whole, 3996},
+        {"whole bytes storing 0", zero, 1231},
+        {"whole bytes storing 0xFF", full, 512},
+        {"partial bytes", herc_cockpit_frame_ops - whole, 1050},
+        {"partial masks", masks.size(), 34},
+        {"bytes of row 0", row_bytes[0], 18},
+        {"bytes of row 160", row_bytes[160], 43},
+        {"bytes of row 180", row_bytes[180], 67},
+        {"bytes of row 190", row_bytes[190], 80},
+        {"roll-mark pairs", pairs, 461},
+        {"shortest roll-mark list", fewest, 11},
+        {"longest roll-mark list", most, 19},
+    };
+    for (const auto& f : figures) EXPECT_EQ(f.got, f.want) << f.figure;
+}
+
+// The head-up tape markers move through the view clear of the frame: no
+// byte operation covers a pixel of their paths (the vertical-speed marker
+// at pixels 232-247, rows 14-147; the speed marker at 272-287, rows 14-138).
+TEST(ResidentPictures, TapeMarkersRunClearOfTheFrame) {
+    const struct {
+        int first_col, first_row, last_row;
+    } paths[] = {{29, 14, 147}, {34, 14, 138}};
+    for (std::size_t i = 0; i < herc_cockpit_frame_ops; ++i) {
+        const CockpitFrameOp& op = herc_cockpit_frame_list[i];
+        const int row = 4 * (op.offset % 0x2000 / 90) + op.offset / 0x2000, col = op.offset % 0x2000 % 90;
+        for (const auto& p : paths)
+            if (row >= p.first_row && row <= p.last_row && (col == p.first_col || col == p.first_col + 1))
+                ADD_FAILURE() << "the frame covers row " << row << " byte column " << col << " of a marker's path";
     }
 }
 
