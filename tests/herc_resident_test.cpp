@@ -202,6 +202,24 @@ TEST(ResidentPictures, TapeMarkersRunClearOfTheFrame) {
     }
 }
 
+// The ground lights only the odd dots of the view, so an upright dark line
+// of the frame over the view that lies on even dots alone vanishes over the
+// ground: every dark frame pixel with the view on both sides of it, and the
+// same above and below, lies on an odd dot.
+TEST(ResidentPictures, UprightFrameLinesKeepAnOddDot) {
+    std::vector<std::vector<int>> px(191, std::vector<int>(720, 0));  // 0 view, 1 lit frame, 2 dark frame
+    for (std::size_t i = 0; i < herc_cockpit_frame_ops; ++i) {
+        const CockpitFrameOp& op = herc_cockpit_frame_list[i];
+        const int row = 4 * (op.offset % 0x2000 / 90) + op.offset / 0x2000, col = op.offset % 0x2000 % 90;
+        for (int b = 0; b < 8; ++b)
+            if (!((op.mask >> (7 - b)) & 1)) px[std::size_t(row)][std::size_t(col * 8 + b)] = (op.value >> (7 - b)) & 1 ? 1 : 2;
+    }
+    auto lone_dark = [&](int x, int y) { return px[y][x] == 2 && px[y][x - 1] == 0 && px[y][x + 1] == 0; };
+    for (int y = 1; y < 190; ++y)
+        for (int x = 40; x < 680; x += 2)
+            EXPECT_FALSE(lone_dark(x, y - 1) && lone_dark(x, y) && lone_dark(x, y + 1)) << "pixel " << x << ", row " << y;
+}
+
 // When the stores window closes, the panel paints its own picture of the
 // left panel window back (rows 204-265, byte columns 21-28); the cockpit
 // picture shows the same bytes there from the start.
