@@ -26,6 +26,12 @@ const Res kRes[] = {{kResCockpitFile, kCockpitSlot, resident_cockpit_picture},
                     {kResMenuFile, kMenuSlot, resident_menu_picture},
                     {kResDoneFile, kDoneSlot, resident_mission_complete_picture}};
 
+// The screen row and byte column of a page offset.
+struct Place {
+    int row, col;
+};
+Place place_of(std::uint16_t offset) { return {4 * (offset % 0x2000 / 90) + offset / 0x2000, offset % 0x2000 % 90}; }
+
 std::uint16_t word(const std::vector<std::uint8_t>& f, std::size_t at) {
     return static_cast<std::uint16_t>(f[at] | (f[at + 1] << 8));
 }
@@ -100,8 +106,7 @@ TEST(ResidentPictures, CockpitFrameListFollowsItsRules) {
         const CockpitFrameOp& op = herc_cockpit_frame_list[i];
         EXPECT_TRUE(seen.insert(op.offset).second) << "byte touched twice: " << op.offset;
         EXPECT_EQ(op.value & op.mask, 0) << i;
-        const int bank = op.offset / 0x2000, in_bank = op.offset % 0x2000;
-        const int row = 4 * (in_bank / 90) + bank, col = in_bank % 90;
+        const auto [row, col] = place_of(op.offset);
         ASSERT_LE(row, 190) << i;
         ASSERT_GE(col, 5);
         ASSERT_LE(col, 84);
@@ -152,7 +157,7 @@ TEST(ResidentPictures, CockpitFrameAndRollMarkFigures) {
         } else {
             masks.insert(op.mask);
         }
-        const int row = 4 * (op.offset % 0x2000 / 90) + op.offset / 0x2000;
+        const int row = place_of(op.offset).row;
         if (row <= 190) ++row_bytes[std::size_t(row)];
     }
     std::size_t pairs = 0, fewest = 1000, most = 0;
@@ -195,7 +200,7 @@ TEST(ResidentPictures, TapeMarkersRunClearOfTheFrame) {
     } paths[] = {{29, 14, 147}, {34, 14, 138}};
     for (std::size_t i = 0; i < herc_cockpit_frame_ops; ++i) {
         const CockpitFrameOp& op = herc_cockpit_frame_list[i];
-        const int row = 4 * (op.offset % 0x2000 / 90) + op.offset / 0x2000, col = op.offset % 0x2000 % 90;
+        const auto [row, col] = place_of(op.offset);
         for (const auto& p : paths)
             if (row >= p.first_row && row <= p.last_row && (col == p.first_col || col == p.first_col + 1))
                 ADD_FAILURE() << "the frame covers row " << row << " byte column " << col << " of a marker's path";
@@ -210,7 +215,8 @@ TEST(ResidentPictures, UprightFrameLinesKeepAnOddDot) {
     std::vector<std::vector<int>> px(191, std::vector<int>(720, 0));  // 0 view, 1 lit frame, 2 dark frame
     for (std::size_t i = 0; i < herc_cockpit_frame_ops; ++i) {
         const CockpitFrameOp& op = herc_cockpit_frame_list[i];
-        const int row = 4 * (op.offset % 0x2000 / 90) + op.offset / 0x2000, col = op.offset % 0x2000 % 90;
+        const auto [row, col] = place_of(op.offset);
+        ASSERT_LE(row, 190) << i;
         for (int b = 0; b < 8; ++b)
             if (!((op.mask >> (7 - b)) & 1)) px[std::size_t(row)][std::size_t(col * 8 + b)] = (op.value >> (7 - b)) & 1 ? 1 : 2;
     }
