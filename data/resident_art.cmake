@@ -3,6 +3,7 @@
 # time by tools/resident_art_gen into the arrays of data/resident_art.h.
 add_executable(resident_art_gen
   ${CMAKE_SOURCE_DIR}/tools/resident_art_gen.cpp
+  ${CMAKE_SOURCE_DIR}/tools/herc_frame_figures.cpp
   ${CMAKE_SOURCE_DIR}/tools/herc_canvas.cpp
   ${CMAKE_SOURCE_DIR}/tools/art_small.cpp
   ${CMAKE_SOURCE_DIR}/platform/font8x8.cpp)
@@ -24,6 +25,7 @@ target_include_directories(vrk_art_resident PUBLIC ${CMAKE_SOURCE_DIR})
 # Preview: PNGs of the five pictures and of the cockpit frame over a test
 # pattern (not part of all).
 add_executable(resident_art_preview EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/tools/resident_art_preview.cpp
-                                                     ${CMAKE_SOURCE_DIR}/host/png_writer.cpp)
+                                                     ${CMAKE_SOURCE_DIR}/host/png_writer.cpp
+                                                     ${CMAKE_SOURCE_DIR}/host/output_file.cpp)
 target_include_directories(resident_art_preview PRIVATE ${CMAKE_SOURCE_DIR})
 target_link_libraries(resident_art_preview PRIVATE vrk_art_resident PNG::PNG)

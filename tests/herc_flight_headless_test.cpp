@@ -19,6 +19,8 @@ using vrk_test::RunResult;
 const std::string kForward = vrk_test::kLiftOffKeys +
                              "p200 Quote down\np220 Quote up\np260 5 tap\np262 Slash down\np276 Slash up\n";
 const std::string kBank = kForward + "p330 Z down\np333 Z up\n";
+// Up to a hover, then the stick pushed until the nose is well down.
+const std::string kDive = vrk_test::kLiftOffKeys + "p130 Quote down\np160 Quote up\n";
 // Up, a hover, and down on the pad with the throttle closed at the end.
 const std::string kPadLanding =
     vrk_test::kLiftOffKeys + "p150 O down\np170 O up\np300 O down\np310 O up\np460 O down\np500 O up\n";
@@ -68,8 +70,8 @@ bool any_lit(const Image& img, int first_row, int last_row) {
 
 // Inside the canopy's windows, clear of the head-up figures: a stretch on
 // the left and one on the right of the view.
-constexpr int kLeftFirst = 20, kLeftLast = 28;
-constexpr int kRightFirst = 62, kRightLast = 70;
+constexpr int kLeftFirst = 19, kLeftLast = 26;
+constexpr int kRightFirst = 63, kRightLast = 70;
 
 void expect_level_horizon(const Image& img, int horizon_row) {
     for (auto [lo, hi] : {std::pair{kLeftFirst, kLeftLast}, std::pair{kRightFirst, kRightLast}}) {
@@ -124,6 +126,49 @@ TEST(HercFlightHeadless, LandsBackOnThePad) {
     EXPECT_EQ(r.value("altitude"), 64);
     EXPECT_EQ(r.value("fuel_gauge"), 0xF8);  // served again
     expect_level_horizon(vrk_test::read_png(r.shot_path), 80);
+}
+
+// The fixed head-up frame read back over sky (climbing away after the
+// forward flight) and over ground (diving): the scales of both tapes (an
+// upright line with ticks pointing at its marker) and the combiner corners.
+// Every upright line is two dots wide, so it keeps its odd dot dark, which
+// the ground's pattern would light.
+TEST(HercFlightHeadless, HeadUpScalesAndFrameShowOverSkyAndGround) {
+    const struct {
+        const char* name;
+        const std::string& keys;
+        long long pass;
+        char behind;
+    } cases[] = {{"sky", kForward, 340, 'S'}, {"ground", kDive, 165, 'G'}};
+    const struct {
+        const char* what;
+        int x, first_row, last_row;
+    } uprights[] = {{"vertical-speed scale", 255, 14, 146}, {"speed scale", 263, 14, 139},
+                    {"upper left corner", 223, 10, 41},     {"lower left corner", 223, 120, 150},
+                    {"upper right corner", 495, 10, 41},    {"lower right corner", 495, 120, 150}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RunResult r = fly(c.keys, c.pass);
+        const Image img = vrk_test::read_png(r.shot_path);
+        for (int row : {30, 100, 140})
+            for (auto [lo, hi] : {std::pair{kLeftFirst, kLeftLast}, std::pair{kRightFirst, kRightLast}})
+                ASSERT_EQ(seen(img, row, lo, hi), c.behind) << "row " << row << " byte column " << lo;
+        for (const auto& u : uprights)
+            for (int y = u.first_row; y <= u.last_row; ++y)
+                ASSERT_TRUE(!lit(img, u.x, y) && !lit(img, u.x + 1, y)) << u.what << ", row " << y;
+        // The ticks: vertical-speed ticks left of its line, speed ticks
+        // right of its own, each pointing at its marker.
+        int vs_ticks = 0, speed_ticks = 0;
+        for (int y = 14; y <= 146; ++y) {
+            bool vs = true, speed = true;
+            for (int x = 251; x <= 254; ++x) vs = vs && !lit(img, x, y);
+            for (int x = 265; x <= 268; ++x) speed = speed && !lit(img, x, y);
+            vs_ticks += vs;
+            speed_ticks += speed;
+        }
+        EXPECT_EQ(vs_ticks, 10);
+        EXPECT_EQ(speed_ticks, 9);
+    }
 }
 
 // Keys pressed at random through menus, flights, debriefs and the screens

@@ -26,6 +26,12 @@ const Res kRes[] = {{kResCockpitFile, kCockpitSlot, resident_cockpit_picture},
                     {kResMenuFile, kMenuSlot, resident_menu_picture},
                     {kResDoneFile, kDoneSlot, resident_mission_complete_picture}};
 
+// The screen row and byte column of a page offset.
+struct Place {
+    int row, col;
+};
+Place place_of(std::uint16_t offset) { return {4 * (offset % 0x2000 / 90) + offset / 0x2000, offset % 0x2000 % 90}; }
+
 std::uint16_t word(const std::vector<std::uint8_t>& f, std::size_t at) {
     return static_cast<std::uint16_t>(f[at] | (f[at + 1] << 8));
 }
@@ -100,8 +106,7 @@ TEST(ResidentPictures, CockpitFrameListFollowsItsRules) {
         const CockpitFrameOp& op = herc_cockpit_frame_list[i];
         EXPECT_TRUE(seen.insert(op.offset).second) << "byte touched twice: " << op.offset;
         EXPECT_EQ(op.value & op.mask, 0) << i;
-        const int bank = op.offset / 0x2000, in_bank = op.offset % 0x2000;
-        const int row = 4 * (in_bank / 90) + bank, col = in_bank % 90;
+        const auto [row, col] = place_of(op.offset);
         ASSERT_LE(row, 190) << i;
         ASSERT_GE(col, 5);
         ASSERT_LE(col, 84);
@@ -128,7 +133,97 @@ TEST(ResidentPictures, CockpitFrameListFollowsItsRules) {
             EXPECT_GE(cols[row].size(), 14u) << row;
             EXPECT_LE(cols[row].size(), 46u) << row;
         }
+        if (row >= 155 && row <= 188) {
+            EXPECT_GE(cols[row].size(), cols[row - 1].size()) << "the frame grows towards the coaming at row " << row;
+        }
     }
+    int narrow = 0;
+    for (int row = 4; row <= 154; ++row) narrow += cols[row].size() <= 30;
+    EXPECT_GT(2 * narrow, 151) << "most rows 4-154 take 30 bytes or fewer";
+}
+
+// The figures the frame list and the roll marks are built to, counted from
+// the data.
+TEST(ResidentPictures, CockpitFrameAndRollMarkFigures) {
+    std::size_t whole = 0, zero = 0, full = 0;
+    std::set<int> masks;
+    std::vector<std::size_t> row_bytes(191, 0);
+    for (std::size_t i = 0; i < herc_cockpit_frame_ops; ++i) {
+        const CockpitFrameOp& op = herc_cockpit_frame_list[i];
+        if (op.mask == 0) {
+            ++whole;
+            zero += op.value == 0;
+            full += op.value == 0xFF;
+        } else {
+            masks.insert(op.mask);
+        }
+        const int row = place_of(op.offset).row;
+        if (row <= 190) ++row_bytes[std::size_t(row)];
+    }
+    std::size_t pairs = 0, fewest = 1000, most = 0;
+    for (int list = 0; list < 32; ++list) {
+        std::size_t n = 0;
+        for (std::size_t at = herc_roll_mark_list_starts[list]; at < herc_roll_mark_words && herc_roll_mark_lists[at] != 0xFFFF;
+             at += 2)
+            ++n;
+        pairs += n;
+        fewest = std::min(fewest, n);
+        most = std::max(most, n);
+    }
+    const struct {
+        const char* figure;
+        std::size_t got, want;
+    } figures[] = {
+        {"frame operations", herc_cockpit_frame_ops, 5046},
+        {"whole bytes", whole, 3996},
+        {"whole bytes storing 0", zero, 1231},
+        {"whole bytes storing 0xFF", full, 512},
+        {"partial bytes", herc_cockpit_frame_ops - whole, 1050},
+        {"partial masks", masks.size(), 34},
+        {"bytes of row 0", row_bytes[0], 18},
+        {"bytes of row 160", row_bytes[160], 43},
+        {"bytes of row 180", row_bytes[180], 67},
+        {"bytes of row 190", row_bytes[190], 80},
+        {"roll-mark pairs", pairs, 461},
+        {"shortest roll-mark list", fewest, 11},
+        {"longest roll-mark list", most, 19},
+    };
+    for (const auto& f : figures) EXPECT_EQ(f.got, f.want) << f.figure;
+}
+
+// The head-up tape markers move through the view clear of the frame: no
+// byte operation covers a pixel of their paths (the vertical-speed marker
+// at pixels 232-247, rows 14-147; the speed marker at 272-287, rows 14-138).
+TEST(ResidentPictures, TapeMarkersRunClearOfTheFrame) {
+    const struct {
+        int first_col, first_row, last_row;
+    } paths[] = {{29, 14, 147}, {34, 14, 138}};
+    for (std::size_t i = 0; i < herc_cockpit_frame_ops; ++i) {
+        const CockpitFrameOp& op = herc_cockpit_frame_list[i];
+        const auto [row, col] = place_of(op.offset);
+        for (const auto& p : paths)
+            if (row >= p.first_row && row <= p.last_row && (col == p.first_col || col == p.first_col + 1))
+                ADD_FAILURE() << "the frame covers row " << row << " byte column " << col << " of a marker's path";
+    }
+}
+
+// The ground lights only the odd dots of the view, so an upright dark line
+// of the frame over the view that lies on even dots alone vanishes over the
+// ground: every dark frame pixel with the view on both sides of it, and the
+// same above and below, lies on an odd dot.
+TEST(ResidentPictures, UprightFrameLinesKeepAnOddDot) {
+    std::vector<std::vector<int>> px(191, std::vector<int>(720, 0));  // 0 view, 1 lit frame, 2 dark frame
+    for (std::size_t i = 0; i < herc_cockpit_frame_ops; ++i) {
+        const CockpitFrameOp& op = herc_cockpit_frame_list[i];
+        const auto [row, col] = place_of(op.offset);
+        ASSERT_LE(row, 190) << i;
+        for (int b = 0; b < 8; ++b)
+            if (!((op.mask >> (7 - b)) & 1)) px[std::size_t(row)][std::size_t(col * 8 + b)] = (op.value >> (7 - b)) & 1 ? 1 : 2;
+    }
+    auto lone_dark = [&](int x, int y) { return px[y][x] == 2 && px[y][x - 1] == 0 && px[y][x + 1] == 0; };
+    for (int y = 1; y < 190; ++y)
+        for (int x = 40; x < 680; x += 2)
+            EXPECT_FALSE(lone_dark(x, y - 1) && lone_dark(x, y) && lone_dark(x, y + 1)) << "pixel " << x << ", row " << y;
 }
 
 // When the stores window closes, the panel paints its own picture of the

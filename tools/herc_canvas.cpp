@@ -9,6 +9,9 @@
 //   line X0 Y0 X1 Y1 C
 //   plot X Y C
 //   poly C X0 Y0 X1 Y1 ...        filled polygon
+//   dotpoly C X0 Y0 X1 Y1 ...     the pixels of a polygon whose x + y is even,
+//                                 the others untouched (a cockpit window
+//                                 keeps its view between them)
 //   outline C X0 Y0 X1 Y1 ...     closed polygon outline
 //   ellipse CX CY RX RY C         filled ellipse
 //   ring CX CY RX RY C            ellipse outline
@@ -116,6 +119,11 @@ void Drawer::run(const std::string& name, int depth) {
             cv.put(num(1), num(2), num(3));
         } else if (cmd == "poly") {
             poly_points(a.points(2, 3, "needs 3 or more points"), kHercH, true, plot(num(1)));
+        } else if (cmd == "dotpoly") {
+            const int c = num(1);
+            poly_points(a.points(2, 3, "needs 3 or more points"), kHercH, false, [this, c](int x, int y) {
+                if (((x + y) & 1) == 0) cv.put(x, y, c);
+            });
         } else if (cmd == "outline") {
             outline_points(a.points(2, 2, "needs 2 or more points"), plot(num(1)));
         } else if (cmd == "ellipse" || cmd == "ring") {

@@ -3,23 +3,15 @@
 // the cockpit frame list from the cockpit picture and its windows.
 // Usage: resident_art_gen ART_DIR OUT.cpp
 #include <fstream>
-#include <set>
 #include <sstream>
 
 #include "art_common.h"
 #include "herc_canvas.h"
+#include "herc_frame_figures.h"
 
 namespace {
 
 using namespace art;
-
-// View rows the frame list covers, and its byte columns.
-constexpr int kFrameRows = 191, kFirstCol = 5, kLastCol = 84;
-
-struct FrameOp {
-    std::uint16_t offset;
-    std::uint8_t mask, value;
-};
 
 // Every byte of rows 0..190 that the canopy frame covers, wholly or in part:
 // covered bits come from the picture, the others are kept (the view).
@@ -27,7 +19,7 @@ std::vector<FrameOp> frame_list(const HercCanvas& cv, const std::vector<std::uin
     std::vector<FrameOp> ops;
     for (int y = 0; y < kFrameRows; ++y) {
         std::vector<int> cols;
-        for (int b = kFirstCol; b <= kLastCol; ++b) {
+        for (int b = kFrameFirstCol; b <= kFrameLastCol; ++b) {
             int cover = 0;
             for (int p = 0; p < 8; ++p) {
                 const int x = b * 8 + p;
@@ -95,24 +87,18 @@ int main(int argc, char** argv) {
 
     const std::vector<FrameOp> ops = frame_list(cockpit, cockpit_page, "cockpit.draw");
     os << "const CockpitFrameOp herc_cockpit_frame_list[] = {";
-    std::size_t whole = 0, zero = 0, full = 0;
-    std::set<int> masks;
     for (std::size_t i = 0; i < ops.size(); ++i) {
         if (i % 6 == 0) os << "\n   ";
         char buf[40];
         std::snprintf(buf, sizeof buf, " {0x%04X, 0x%02X, 0x%02X},", ops[i].offset, ops[i].mask, ops[i].value);
         os << buf;
-        if (ops[i].mask == 0) {
-            ++whole;
-            zero += ops[i].value == 0;
-            full += ops[i].value == 0xFF;
-        } else {
-            masks.insert(ops[i].mask);
-        }
     }
     os << "\n};\nconst std::size_t herc_cockpit_frame_ops = " << ops.size() << ";\n";
+    const FrameFigures fig = frame_figures(ops);
     std::printf("cockpit frame: %zu operations, %zu whole bytes (%zu store 0, %zu store 0xFF), %zu partial with %zu masks\n",
-                ops.size(), whole, zero, full, ops.size() - whole, masks.size());
+                fig.ops, fig.whole, fig.store_zero, fig.store_full, fig.partial, fig.masks);
+    std::fflush(stdout);
+    check_frame_figures(fig, "cockpit.draw");
 
     std::ofstream f(out, std::ios::binary);
     if (!f) fail(out, "cannot write");
