@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 
 #include "host/output_file.h"
 #include "platform/dos_names.h"
@@ -22,31 +21,29 @@ std::string default_game_dir() {
 
 namespace {
 
-std::vector<std::uint8_t> read_bytes(const std::string& path) {
-    std::vector<std::uint8_t> bytes;
+// Whether the file at `path` is a program file of an earlier version: one
+// that names the same program with other bytes (another memory request).
+bool older_program_file(const std::string& path, const std::string& program, const std::vector<std::uint8_t>& now) {
+    std::vector<std::uint8_t> old(now.size() + 1);  // a longer file is no copy of `now`
     std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return bytes;
-    std::uint8_t buf[4096];
-    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0 && bytes.size() < (1u << 20);)
-        bytes.insert(bytes.end(), buf, buf + n);
+    if (!f) return false;
+    old.resize(std::fread(old.data(), 1, old.size(), f));
     std::fclose(f);
-    return bytes;
+    return old != now && pc::program_file_program(old) == program;
 }
 
-// Writes a file of the game disk that is absent (`refresh`: also one that
-// differs); false with a message when it cannot be written whole.
-bool put_file(const std::string& dir, const std::string& name, const std::vector<std::uint8_t>& bytes,
-              const std::function<bool(const std::vector<std::uint8_t>&)>& refresh, std::string& error) {
+// Writes a file of the game disk that is absent, or (`program`) a program
+// file of an earlier version; false with a message when it cannot be
+// written whole.
+bool put_file(const std::string& dir, const std::string& name, const std::vector<std::uint8_t>& bytes, bool program,
+              std::string& error) {
     bool taken = false;
     std::string path = pc::find_host_file(dir, name, &taken);
     if (taken) return true;  // a folder or link of that name is the user's
-    if (!path.empty()) {
-        if (!refresh) return true;
-        const std::vector<std::uint8_t> old = read_bytes(path);
-        if (old == bytes || !refresh(old)) return true;
-    } else {
+    if (path.empty())
         path = (fs::path(dir) / name).string();
-    }
+    else if (!program || !older_program_file(path, name, bytes))
+        return true;
     return write_output(path, bytes.data(), bytes.size(), error);
 }
 
@@ -59,15 +56,10 @@ bool prepare_game_dir(const std::string& dir, const BuildInfo& build, std::strin
         error = "cannot create the game folder " + dir;
         return false;
     }
-    for (const BuildInfo::Program& p : build.programs) {
-        // A program file of an earlier version (the same program, another
-        // memory request) is brought up to date; any other file is left.
-        const std::string& name = p.file;
-        auto same_program = [&](const std::vector<std::uint8_t>& old) { return pc::program_file_program(old) == name; };
-        if (!put_file(dir, name, pc::program_file_bytes(name, p.memory_paras), same_program, error)) return false;
-    }
+    for (const BuildInfo::Program& p : build.programs)
+        if (!put_file(dir, p.file, pc::program_file_bytes(p.file, p.memory_paras), true, error)) return false;
     for (const auto& [name, bytes] : build.files)
-        if (!put_file(dir, name, bytes, nullptr, error)) return false;
+        if (!put_file(dir, name, bytes, false, error)) return false;
     return true;
 }
 

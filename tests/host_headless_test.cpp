@@ -317,3 +317,31 @@ TEST(HostHeadless, NoDemoRecordsBeforeAnyRecording) {
 }
 
 }  // namespace
+
+namespace {
+
+// A game folder from an earlier version holds program files that ask for no
+// memory: each is brought up to date at start, and the game runs. A file of
+// that name that is no program file is the user's and stays as it is.
+TEST(HostHeadless, ProgramFilesOfAnEarlierVersionAreBroughtUpToDate) {
+    std::string old_stub(105, '\0');
+    old_stub[0] = 'M';
+    old_stub[1] = 'Z';
+    old_stub.replace(0x20, 9, std::string("VRK-PROG\0", 9));
+    old_stub.replace(0x29, 9, "VRK_C.EXE");
+    vrk_test::RunOptions o;
+    o.stop_pass = 3;
+    o.prepare = [&](const std::string& d) {
+        vrk_test::write_text(d + "/VRK_C.EXE", old_stub);
+        vrk_test::write_text(d + "/TITLE_C.EXE", "the user's own file");
+    };
+    const vrk_test::RunResult r = vrk_test::run_headless(o);
+    ASSERT_EQ(r.exit_status, 0) << r.stderr_text;
+    EXPECT_EQ(r.value("passes"), 3);
+    const std::string now = vrk_test::read_text(r.game_dir + "/VRK_C.EXE");
+    EXPECT_EQ(now.size(), 112u);
+    EXPECT_EQ(now.substr(0x20, 0x29 + 9 - 0x20), old_stub.substr(0x20, 0x29 + 9 - 0x20));
+    EXPECT_EQ(vrk_test::read_text(r.game_dir + "/TITLE_C.EXE"), "the user's own file");
+}
+
+}  // namespace
