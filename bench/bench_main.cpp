@@ -1,5 +1,6 @@
 // vrk-bench: how fast flights go headless, what one screen costs, the
 // window's sound path and the window's own processor time.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -10,6 +11,7 @@
 
 #include "bench/audio_bench.h"
 #include "bench/flight_bench.h"
+#include "bench/view_bench.h"
 #include "bench/window_bench.h"
 #include "core/game_state.h"
 #include "core/program.h"
@@ -19,6 +21,7 @@
 #include "host/headless_runner.h"
 #include "host/screen_scale.h"
 #include "host/session.h"
+#include "host/shown_text.h"
 #include "host/sound_log.h"
 #include "host/wav_writer.h"
 #include "support/game_build.h"
@@ -77,25 +80,50 @@ int wav_command(const std::string& log_path, const std::string& wav_path) {
     return 0;
 }
 
+const char* const kBenchNames[] = {"render", "flights", "audio", "window", "view"};
+
+void print_usage(std::FILE* to, const char* name) {
+    std::fprintf(to,
+                 "usage: %s [render|flights|audio|window|view]...\n"
+                 "       %s wav SOUNDLOG OUT.wav\n",
+                 name, name);
+}
+
 }  // namespace
 
-// With no arguments every benchmark runs; otherwise only those named
-// (render, flights, audio, window). `vrk-bench wav LOG WAV` renders a sound log.
+// With no arguments every benchmark runs; otherwise only those named.
+// `vrk-bench wav LOG WAV` renders a sound log and runs no benchmark.
 int main(int argc, char** argv) {
-    if (argc == 4 && std::string(argv[1]) == "wav") return wav_command(argv[2], argv[3]);
-    auto wanted = [&](const char* name) {
-        if (argc < 2) return true;
-        for (int i = 1; i < argc; ++i)
-            if (std::string(argv[i]) == name) return true;
-        return false;
+    const char* name = kHerculesBuild ? "vrk-bench-herc" : "vrk-bench";
+    const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    if (!args.empty() && args[0] == "--help") {
+        print_usage(stdout, name);
+        return 0;
+    }
+    if (!args.empty() && args[0] == "wav") {
+        if (args.size() == 3) return wav_command(args[1], args[2]);
+        std::fprintf(stderr, "%s: wav takes a sound log and a WAV file\n", name);
+        print_usage(stderr, name);
+        return 2;
+    }
+    for (const std::string& a : args) {
+        if (std::find(std::begin(kBenchNames), std::end(kBenchNames), a) == std::end(kBenchNames)) {
+            std::fprintf(stderr, "%s: no benchmark named %s\n", name, host::shown_text(a).c_str());
+            print_usage(stderr, name);
+            return 2;
+        }
+    }
+    auto wanted = [&](const char* bench) {
+        return args.empty() || std::find(args.begin(), args.end(), bench) != args.end();
     };
     fs::path tmp = fs::temp_directory_path() / ("vrk-bench-" + std::to_string(::getpid()));
-    const host::BuildInfo build = vrk_test::game_only_build(kHerculesBuild ? "vrk-bench-herc" : "vrk-bench");
+    const host::BuildInfo build = vrk_test::game_only_build(name);
     std::printf("=== %s build ===\n", kHerculesBuild ? "Hercules" : "CGA");
     if (wanted("render")) bench_render(build.adapter);
     if (wanted("flights")) bench_flights(build, tmp);
     if (wanted("audio")) bench_audio(build, tmp);
     if (wanted("window")) bench_window(build, tmp);
+    if (wanted("view")) bench_view();
     std::error_code ec;
     fs::remove_all(tmp, ec);
     return 0;

@@ -1,20 +1,17 @@
 // The out-of-window view's cost: view_frame_render per host second for a
-// fixed flight with both mountains and a dozen objects in view. Runs after
-// the other benchmarks (registered to run at exit, so bench_main stays as is).
+// fixed flight with both mountains and a dozen objects in view.
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 
+#include "bench/view_bench.h"
 #include "core/game_state.h"
 #include "core/pc_access.h"
 #include "display/display.h"
 #include "flight/flight.h"
 #include "view/view.h"
 #include "world/world_template.h"
-
-namespace {
 
 void bench_view() {
     pc::Machine::Config cfg;
@@ -56,10 +53,3 @@ void bench_view() {
                 frames, secs, secs > 0 ? frames / secs : 0.0, gs.view.faces_drawn, gs.view.sprites_drawn);
     machine_attach(nullptr);
 }
-
-const bool registered = [] {
-    std::atexit(bench_view);
-    return true;
-}();
-
-}  // namespace

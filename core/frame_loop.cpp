@@ -23,6 +23,7 @@ void enter_wait() {
     }
 }
 
+// Hercules build: the view shake is stopped (its row tables put back) when a flight ends.
 void unshake() {
     if constexpr (kHerculesBuild) {
         gs.flight.shake_request = 0;
@@ -54,7 +55,7 @@ void end_of_flight_path() {
 }
 
 void joystick_toggle() {
-    if constexpr (kCgaBuild) tone_start(2000);
+    if constexpr (kCgaBuild) tone_start(2000);  // CGA build: the tone starts at once, even in a demo
     if (gs.frontend.demo_playing == 0xFF) return;
     if (gs.core.joystick_on == 0xFF) gs.core.joystick_on = 0;
     else joystick_calibrate();
@@ -118,7 +119,7 @@ void frame_loop() {
             }
         }
         if (key_held(kKeyJ)) joystick_toggle();  // 25
-        if constexpr (kHerculesBuild) speaker_off();  // 26
+        if constexpr (kHerculesBuild) speaker_off();  // 26: Hercules build, every frame ends silent
         if (key_held(kKeyEsc)) gs.flight.end_reason = 9;  // 27
     }
 }

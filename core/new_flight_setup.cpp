@@ -13,6 +13,7 @@
 #include "world/world_template.h"
 
 void new_flight_setup() {
+    // CGA build: the frame counter starts again at each flight; the Hercules build counts on from power-on.
     if constexpr (kCgaBuild) gs.core.frame_counter = 0;
     std::memcpy(&gs.world.world_area, &world_template, kWorldAreaSize);
     std::memset(&gs.flight.player_aircraft, 0, sizeof gs.flight.player_aircraft);

@@ -21,7 +21,7 @@ void program_start() {
         gs.core.in_menus = 1;
         start_menus();
         new_flight_setup();
-        if constexpr (kHerculesBuild) map_window_clear();
+        if constexpr (kHerculesBuild) map_window_clear();  // Hercules build: each flight starts on an empty map
         if (first) {
             gs.core.in_menus = 0;
             first = false;

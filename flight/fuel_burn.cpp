@@ -10,6 +10,7 @@ void fuel_burn() {
     const unsigned T = high_byte(p.throttle);
     if (T == 0) return;
     const bool pilot = gs.frontend.game_options.skill_level == kSkillPilot;
+    // CGA build: half the burn at skill PILOT; the Hercules build burns alike at every skill.
     const unsigned d = (kCgaBuild && pilot) ? T * 8 + 2 : T * 16 + 2;
     const bool borrow = p.fuel.low < d;
     p.fuel.low = static_cast<std::uint16_t>(p.fuel.low - d);

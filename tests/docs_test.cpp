@@ -1,0 +1,110 @@
+// The texts that tools and players read stay true: every field the report
+// prints is explained in docs/report.md, and the README's key-script example
+// flies, run as given.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/test_support.h"
+
+namespace {
+
+const std::string kSource = VRK_SOURCE_DIR;
+
+// `gs0_x` may be explained as `gsN_x`: each run of digits may stand as N.
+std::string digits_as_n(const std::string& name) {
+    std::string out;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if (std::isdigit(static_cast<unsigned char>(name[i]))) {
+            if (i == 0 || !std::isdigit(static_cast<unsigned char>(name[i - 1]))) out += 'N';
+        } else {
+            out += name[i];
+        }
+    }
+    return out;
+}
+
+bool explained(const std::string& doc, const std::string& name) {
+    return doc.find("`" + name + "`") != std::string::npos || doc.find("`" + digits_as_n(name) + "`") != std::string::npos;
+}
+
+TEST(Docs, EveryReportFieldIsExplained) {
+    const std::string doc = vrk_test::read_text(kSource + "/docs/report.md");
+    ASSERT_FALSE(doc.empty()) << "docs/report.md is missing";
+    struct Case {
+        const char* what;
+        vrk_test::Program program;
+        std::vector<std::string> args;
+    };
+    // The two builds print different display fields; the start-up fields come
+    // only after a start-up program ran.
+    const std::vector<Case> cases = {
+        {"vrk-cga", vrk_test::Program::cga, {}},
+        {"vrk-herc", vrk_test::Program::herc, {}},
+        {"vrk-cga launcher", vrk_test::Program::cga, {"--run", "LAUNCH_C.EXE"}},
+        {"vrk-herc adapter probe", vrk_test::Program::herc, {"--run", "ADAPTER.EXE"}},
+    };
+    for (const Case& c : cases) {
+        vrk_test::RunOptions o;
+        o.program = c.program;
+        o.extra_args = c.args;
+        o.stop_pass = 3;
+        vrk_test::RunResult r = vrk_test::run_headless(o);
+        ASSERT_EQ(r.exit_status, 0) << c.what << "\n" << r.stderr_text;
+        ASSERT_GT(r.report_words.size(), 20u) << c.what;
+        for (const auto& [name, value] : r.report_words) {
+            EXPECT_TRUE(explained(doc, name)) << c.what << " prints `" << name << "`, which docs/report.md does not explain";
+        }
+        EXPECT_TRUE(explained(doc, r.word("run_end"))) << c.what << ": run_end " << r.word("run_end");
+    }
+}
+
+// The example of the README's key-script section, as the README shows it.
+std::string readme_example() {
+    std::istringstream in(vrk_test::read_text(kSource + "/README.md"));
+    std::string script, line;
+    bool inside = false;
+    while (std::getline(in, line)) {
+        if (!inside && line.rfind("    # a first flight", 0) == 0) inside = true;
+        if (!inside) continue;
+        if (line.rfind("    ", 0) != 0) break;
+        script += line.substr(4) + "\n";
+    }
+    return script;
+}
+
+TEST(Docs, ReadmeKeyScriptExampleFliesOnAfterItsLastKey) {
+    const std::string script = readme_example();
+    ASSERT_FALSE(script.empty()) << "no key-script example starting '# a first flight' in README.md";
+    long long last = 0;
+    const std::regex pass_line(R"(^p(\d+) )");
+    std::istringstream in(script);
+    for (std::string line; std::getline(in, line);) {
+        std::smatch m;
+        if (std::regex_search(line, m, pass_line)) last = std::max(last, std::stoll(m[1]));
+    }
+    ASSERT_GT(last, 0);
+    for (vrk_test::Program p : {vrk_test::Program::cga, vrk_test::Program::herc}) {
+        vrk_test::RunOptions o;
+        o.program = p;
+        o.keys = script;
+        o.menu = "";           // the script goes through the menus itself
+        o.speed_max = false;   // as given: the original pace
+        o.stop_pass = last + 150;
+        vrk_test::RunResult r = vrk_test::run_headless(o);
+        const char* name = vrk_test::program_name(p);
+        ASSERT_EQ(r.exit_status, 0) << name << "\n" << r.stderr_text;
+        EXPECT_EQ(r.value("passes"), last + 150) << name;
+        EXPECT_EQ(r.value("end_reason"), 0) << name;
+        EXPECT_EQ(r.value("in_menus"), 0) << name;
+        EXPECT_EQ(r.value("on_ground"), 0) << name;
+        EXPECT_GT(r.value("altitude"), 1000) << name;
+        EXPECT_EQ(r.value("nozzle"), 0) << name << ": in wing-borne flight";
+    }
+}
+
+}  // namespace
