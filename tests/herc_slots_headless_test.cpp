@@ -109,7 +109,7 @@ TEST(HercSlotsHeadless, ForeignOrDamagedSavedGamesAreFlownOn) {
     }
 }
 
-// Forward flight with the gear down: from pass 300 on the view shakes, and
+// Forward flight with the gear down, fast enough for the view to shake;
 // pass 301 is a shaken frame.
 const std::string kForward =
     vrk_test::kLiftOffKeys + "p200 Quote down\np220 Quote up\np260 5 tap\np262 Slash down\np276 Slash up\n";
@@ -178,7 +178,8 @@ TEST(HercSlotsHeadless, SlotScreensOpenedInAShakenFrameAreThoseOpenedOnThePad) {
             put_file(d, "DEMOLIST.DAT", builtin_list("DEMO    .DAT"));
         };
         o.keys = flight + "p" + pass + " Ctrl down\np" + pass + " " + key + " down\n" +
-                 at(t + 300, std::string(key) + " up") + at(t + 300, "Ctrl up") + (editor ? at(t + 500, "Enter tap") : "");
+                 at(t + 300, std::string(key) + " up") + at(t + 300, "Ctrl up");
+        if (editor) o.keys += at(t + 500, "Enter tap");
         o.stop_ms = t + (editor ? 1100 : 600);
         o.shot = true;
         o.shot_native = true;
@@ -197,7 +198,8 @@ TEST(HercSlotsHeadless, SlotScreensOpenedInAShakenFrameAreThoseOpenedOnThePad) {
                  {"demo save at the quit", "PRODUCE DEMO PILOT", "Q", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const vrk_test::Image a = screen(c.menu, "", "5", ms_at_pass(5, c.menu, vrk_test::Program::herc), c.key, c.editor);
+        const long long t_pad = ms_at_pass(5, c.menu, vrk_test::Program::herc);
+        const vrk_test::Image a = screen(c.menu, "", "5", t_pad, c.key, c.editor);
         const vrk_test::Image b = screen(c.menu, kForward, "301", shaken_301(c.menu), c.key, c.editor);
         ASSERT_EQ(a.width, 720);
         ASSERT_EQ(a.height, 348);
@@ -215,8 +217,8 @@ TEST(HercSlotsHeadless, SlotScreensOpenedInAShakenFrameAreThoseOpenedOnThePad) {
     RunOptions save;
     save.prepare = [](const std::string& d) { put_file(d, "SAVELIST.DAT", builtin_list("GAME    .DAT")); };
     const long long t_shaken = shaken_301("COMBAT PILOT");
-    save.keys = kForward + "p301 Ctrl down\np301 S down\n" + at(t_shaken + 300, "S up") + at(t_shaken + 300, "Ctrl up") +
-                at(t_shaken + 500, "Enter tap") + at(t_shaken + 900, "Enter tap");
+    save.keys = kForward + "p301 Ctrl down\np301 S down\n" + at(t_shaken + 300, "S up") +
+                at(t_shaken + 300, "Ctrl up") + at(t_shaken + 500, "Enter tap") + at(t_shaken + 900, "Enter tap");
     save.stop_pass = 303;
     save.dump = true;
     const RunResult saved = run(save);

@@ -47,7 +47,8 @@ void frame_figures_missed(const FrameFigures& f, std::vector<std::string>& wrong
             wrong.push_back("bytes of row " + std::to_string(y) + ": " + std::to_string(row(y)) + ", must be 14 to 46");
         narrow += row(y) <= 30;
     }
-    if (2 * narrow <= 151) wrong.push_back("rows 4-154 of 30 bytes or fewer: " + std::to_string(narrow) + ", must be most");
+    if (2 * narrow <= 151)
+        wrong.push_back("rows 4-154 of 30 bytes or fewer: " + std::to_string(narrow) + ", must be most");
     for (int y = 155; y <= 188; ++y)
         if (row(y) < row(y - 1))
             wrong.push_back("bytes of row " + std::to_string(y) + ": " + std::to_string(row(y)) +

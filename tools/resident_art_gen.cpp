@@ -108,7 +108,8 @@ int main(int argc, char** argv) {
     if (!broken.empty()) {
         std::string all;
         for (const std::string& b : broken) all += "\n  " + b;
-        fail("cockpit.draw", "the cockpit frame list breaks " + std::to_string(broken.size()) + " of its rules and figures:" + all);
+        fail("cockpit.draw",
+             "the cockpit frame list breaks " + std::to_string(broken.size()) + " of its rules and figures:" + all);
     }
 
     std::ofstream f(out, std::ios::binary);
