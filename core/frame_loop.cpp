@@ -23,12 +23,22 @@ void enter_wait() {
     }
 }
 
-// Hercules build: the view shake is stopped (its row tables put back) when a flight ends.
+// Hercules build: the screens outside flight draw through row_offsets, so the
+// rows go back to their unshaken order first.
 void unshake() {
     if constexpr (kHerculesBuild) {
         gs.flight.shake_request = 0;
         shake_update();
     }
+}
+
+// The same before a slot screen opened from a flight that goes on: the
+// request is the flight model's and is kept, so the next frame shakes as
+// before (and a saved game holds it).
+void unshake_for_slot_screen() {
+    const std::uint16_t request = gs.flight.shake_request;
+    unshake();
+    gs.flight.shake_request = request;
 }
 
 void finish_demo() {
@@ -104,7 +114,10 @@ void frame_loop() {
         stopwatch_stop();                // 20
         frame_pace();
         score_pause_key();               // 21
-        if (ctrl_q()) quit_entry();      // 22
+        if (ctrl_q()) {                  // 22: a recording's slot screen may follow
+            unshake();
+            quit_entry();
+        }
         if (gs.flight.end_reason != 0) { // 23
             end_of_flight_path();
             return;
@@ -112,9 +125,11 @@ void frame_loop() {
         if (key_held(kKeyCtrl)) {        // 24
             if (key_held(kKeyS)) {
                 gs.core.in_menus = 1;
+                unshake_for_slot_screen();
                 game_save();
             } else if (key_held(kKeyL)) {
                 gs.core.in_menus = 1;
+                unshake_for_slot_screen();
                 game_load();
             }
         }

@@ -33,11 +33,12 @@ struct ArtCopy {
     ~ArtCopy() { fs::remove_all(root); }
     fs::path art() const { return root / "art"; }
 
-    // Runs the converter; returns its exit status and leaves its messages in `err`.
+    // Runs the converter (`part` its first argument, unless empty); returns
+    // its exit status and leaves its messages in `err`.
     int run(const std::string& part, std::string& err) const {
-        const fs::path out = root / (part + ".cpp"), log = root / "err.txt";
-        const std::string cmd = "'" + tool.string() + "' " + part + " '" + art().string() + "' '" + out.string() +
-                                "' 2>'" + log.string() + "'";
+        const fs::path out = root / ((part.empty() ? "out" : part) + ".cpp"), log = root / "err.txt";
+        const std::string cmd = "'" + tool.string() + "' " + (part.empty() ? "" : part + " ") + "'" + art().string() +
+                                "' '" + out.string() + "' 2>'" + log.string() + "'";
         int status = std::system(cmd.c_str());
         err = read_text(log);
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

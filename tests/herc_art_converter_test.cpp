@@ -1,5 +1,7 @@
-// The Hercules art converter: it reproduces the build's arrays from the
-// sources, and a piece that does not fit stops it with the file named.
+// The Hercules art converters: the art converter reproduces the build's
+// arrays from the sources, and a piece that does not fit stops it with the
+// file named; the resident picture converter names every rule and figure of
+// the cockpit frame list that an edit breaks.
 #include "art_fixture.h"
 
 namespace {
@@ -9,6 +11,7 @@ using vrk_test::BadCase;
 namespace fs = std::filesystem;
 
 const fs::path kHercArtGen = vrk_test::build_dir() / "herc_art_gen";
+const fs::path kResidentArtGen = vrk_test::build_dir() / "resident_art_gen";
 
 TEST(HercArtConverter, ReproducesTheBuildsArrays) {
     ASSERT_TRUE(fs::exists(kHercArtGen)) << kHercArtGen;
@@ -53,6 +56,22 @@ TEST(HercArtConverter, StopsOnPiecesThatDoNotFit) {
         EXPECT_EQ(copy.run(c.part, err), 1);
         EXPECT_NE(err.find(c.message), std::string::npos) << err;
     }
+}
+
+// Two dark dots in the window's top rows break the rule of rows 0-3 on two
+// rows and move figures; one run names them all.
+TEST(ResidentArtConverter, NamesEveryBrokenRuleAndFigureInOneRun) {
+    ASSERT_TRUE(fs::exists(kResidentArtGen)) << kResidentArtGen;
+    ArtCopy copy(kResidentArtGen);
+    std::string err;
+    ASSERT_EQ(copy.run("", err), 0) << err;
+    copy.edit("herc/cockpit.draw", "# rivets on the lit faces\n", "plot 300 1 0\nplot 400 2 0\n");
+    EXPECT_EQ(copy.run("", err), 1);
+    for (const char* broken :
+         {"frame row 1 must hold exactly the two corner posts", "frame row 2 must hold exactly the two corner posts",
+          "operations: 5048, must be 5046", "partial bytes: 1052, must be 1050", "bytes of row 1: 19, must be 18",
+          "bytes of row 2: 19, must be 18"})
+        EXPECT_NE(err.find(broken), std::string::npos) << broken << "\n" << err;
 }
 
 }  // namespace

@@ -193,8 +193,11 @@ TEST(ResidentPictures, CockpitFrameAndRollMarkFigures) {
 
 // The head-up tape markers move through the view clear of the frame: no
 // byte operation covers a pixel of their paths (the vertical-speed marker
-// at pixels 232-247, rows 14-147; the speed marker at 272-287, rows 14-138).
+// at pixels 232-247, rows 14-147; the speed marker at 272-287, rows 14-138),
+// nor of the same paths 9 rows lower, where a shaken frame draws them while
+// the frame stays in place.
 TEST(ResidentPictures, TapeMarkersRunClearOfTheFrame) {
+    constexpr int kShake = 9;
     const struct {
         int first_col, first_row, last_row;
     } paths[] = {{29, 14, 147}, {34, 14, 138}};
@@ -202,15 +205,18 @@ TEST(ResidentPictures, TapeMarkersRunClearOfTheFrame) {
         const CockpitFrameOp& op = herc_cockpit_frame_list[i];
         const auto [row, col] = place_of(op.offset);
         for (const auto& p : paths)
-            if (row >= p.first_row && row <= p.last_row && (col == p.first_col || col == p.first_col + 1))
-                ADD_FAILURE() << "the frame covers row " << row << " byte column " << col << " of a marker's path";
+            for (int shift : {0, kShake})
+                if (row >= p.first_row + shift && row <= p.last_row + shift &&
+                    (col == p.first_col || col == p.first_col + 1))
+                    ADD_FAILURE() << "the frame covers row " << row << " byte column " << col << " of a marker's path"
+                                  << (shift ? " in a shaken frame" : "");
     }
 }
 
 // The ground lights only the odd dots of the view, so an upright dark line
-// of the frame over the view that lies on even dots alone vanishes over the
-// ground: every dark frame pixel with the view on both sides of it, and the
-// same above and below, lies on an odd dot.
+// of the frame beside the view that lies on even dots alone vanishes over
+// the ground: every dark frame pixel one dot wide with the view on one side
+// of it or both, and the same above and below, lies on an odd dot.
 TEST(ResidentPictures, UprightFrameLinesKeepAnOddDot) {
     std::vector<std::vector<int>> px(191, std::vector<int>(720, 0));  // 0 view, 1 lit frame, 2 dark frame
     for (std::size_t i = 0; i < herc_cockpit_frame_ops; ++i) {
@@ -220,7 +226,10 @@ TEST(ResidentPictures, UprightFrameLinesKeepAnOddDot) {
         for (int b = 0; b < 8; ++b)
             if (!((op.mask >> (7 - b)) & 1)) px[std::size_t(row)][std::size_t(col * 8 + b)] = (op.value >> (7 - b)) & 1 ? 1 : 2;
     }
-    auto lone_dark = [&](int x, int y) { return px[y][x] == 2 && px[y][x - 1] == 0 && px[y][x + 1] == 0; };
+    auto lone_dark = [&](int x, int y) {
+        const int left = px[y][x - 1], right = px[y][x + 1];
+        return px[y][x] == 2 && left != 2 && right != 2 && (left == 0 || right == 0);
+    };
     for (int y = 1; y < 190; ++y)
         for (int x = 40; x < 680; x += 2)
             EXPECT_FALSE(lone_dark(x, y - 1) && lone_dark(x, y) && lone_dark(x, y + 1)) << "pixel " << x << ", row " << y;

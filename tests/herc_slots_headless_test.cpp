@@ -109,18 +109,21 @@ TEST(HercSlotsHeadless, ForeignOrDamagedSavedGamesAreFlownOn) {
     }
 }
 
+// Forward flight with the gear down, fast enough for the view to shake;
+// pass 301 is a shaken frame.
+const std::string kForward =
+    vrk_test::kLiftOffKeys + "p200 Quote down\np220 Quote up\np260 5 tap\np262 Slash down\np276 Slash up\n";
+
 // In forward flight with the gear down the view shakes: every second frame
 // the row tables are exchanged. Ejecting puts them back before the debrief.
 TEST(HercSlotsHeadless, TheEndOfAFlightPutsTheShakenRowsBack) {
-    const std::string forward = vrk_test::kLiftOffKeys +
-                                "p200 Quote down\np220 Quote up\np260 5 tap\np262 Slash down\np276 Slash up\n";
     const std::size_t swapped = offsetof(GameState, display.rows_swapped);
     const std::size_t rows = offsetof(GameState, display.row_offsets);
     // Frames 300 and 301: the second, the last of the ejected flight, is a
     // shaken one.
     for (long long pass : {300LL, 301LL}) {
         RunOptions o;
-        o.keys = forward;
+        o.keys = kForward;
         o.stop_pass = pass;
         o.dump = true;
         const RunResult r = run(o);
@@ -130,7 +133,7 @@ TEST(HercSlotsHeadless, TheEndOfAFlightPutsTheShakenRowsBack) {
 
     const long long t301 = ms_at_pass(301, "COMBAT PILOT", vrk_test::Program::herc);
     RunOptions o;
-    o.keys = forward + "p300 Esc tap\n";
+    o.keys = kForward + "p300 Esc tap\n";
     o.stop_ms = t301 + 3000;
     o.dump = true;
     const RunResult r = run(o);
@@ -141,6 +144,93 @@ TEST(HercSlotsHeadless, TheEndOfAFlightPutsTheShakenRowsBack) {
     EXPECT_EQ(block_of<std::uint16_t>(d, swapped), 0);
     for (int y = 0; y < 190; ++y)
         ASSERT_EQ(block_of<std::uint16_t>(d, rows + 2 * y), 0x2000 * (y & 3) + 90 * (y >> 2)) << y;
+}
+
+// The slot screens draw through the row table. Opened from a shaken frame
+// (at pass 301 of the forward flight above), the save and load choosers, the
+// name editor and the demo save screen that Ctrl+Q brings up while a demo is
+// recorded are the very pictures of the same screens opened on the pad: the
+// rows are put back before the screen. The game saved there holds them
+// unshaken, and the flight goes on shaking.
+TEST(HercSlotsHeadless, SlotScreensOpenedInAShakenFrameAreThoseOpenedOnThePad) {
+    const std::size_t swapped = offsetof(GameState, display.rows_swapped);
+    const std::size_t rows = offsetof(GameState, display.row_offsets);
+    // Simulated ms at the end of pass 301 of the forward flight, a shaken frame.
+    auto shaken_301 = [&](const std::string& menu) {
+        RunOptions o;
+        o.menu = menu;
+        o.keys = kForward;
+        o.stop_pass = 301;
+        o.dump = true;
+        const RunResult r = run(o);
+        EXPECT_NE(r.value("shake_request"), 0);
+        EXPECT_EQ(block_of<std::uint16_t>(vrk_test::read_file_bytes(r.dump_path), swapped), 1) << menu;
+        return r.value("sim_ms");
+    };
+    // The screen as shown `after` ms past the pass where Ctrl and the key
+    // went down (t: that pass's ms), with Enter on slot 1 for the editor.
+    auto screen = [&](const std::string& menu, const std::string& flight, const std::string& pass, long long t,
+                      const char* key, bool editor) {
+        RunOptions o;
+        o.menu = menu;
+        o.prepare = [](const std::string& d) {
+            put_file(d, "SAVELIST.DAT", builtin_list("GAME    .DAT"));
+            put_file(d, "DEMOLIST.DAT", builtin_list("DEMO    .DAT"));
+        };
+        o.keys = flight + "p" + pass + " Ctrl down\np" + pass + " " + key + " down\n" +
+                 at(t + 300, std::string(key) + " up") + at(t + 300, "Ctrl up");
+        if (editor) o.keys += at(t + 500, "Enter tap");
+        o.stop_ms = t + (editor ? 1100 : 600);
+        o.shot = true;
+        o.shot_native = true;
+        const RunResult r = run(o);
+        EXPECT_EQ(r.word("run_end"), "stop");
+        return vrk_test::read_png(r.shot_path);
+    };
+    const struct {
+        const char* what;
+        const char* menu;
+        const char* key;
+        bool editor;
+    } cases[] = {{"save chooser", "COMBAT PILOT", "S", false},
+                 {"load chooser", "COMBAT PILOT", "L", false},
+                 {"name editor", "COMBAT PILOT", "S", true},
+                 {"demo save at the quit", "PRODUCE DEMO PILOT", "Q", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const long long t_pad = ms_at_pass(5, c.menu, vrk_test::Program::herc);
+        const vrk_test::Image a = screen(c.menu, "", "5", t_pad, c.key, c.editor);
+        const vrk_test::Image b = screen(c.menu, kForward, "301", shaken_301(c.menu), c.key, c.editor);
+        ASSERT_EQ(a.width, 720);
+        ASSERT_EQ(a.height, 348);
+        ASSERT_EQ(b.width, 720);
+        ASSERT_EQ(b.height, 348);
+        int differ = 0, first_row = -1;
+        for (int y = 0; y < 348; ++y)
+            for (int x = 0; x < 720; ++x)
+                if (a.at(x, y) != b.at(x, y) && differ++ == 0) first_row = y;
+        EXPECT_EQ(differ, 0) << "first at row " << first_row;
+    }
+
+    // Saved in the shaken frame: the image holds the rows unshaken and the
+    // request as the flight model left it.
+    RunOptions save;
+    save.prepare = [](const std::string& d) { put_file(d, "SAVELIST.DAT", builtin_list("GAME    .DAT")); };
+    const long long t_shaken = shaken_301("COMBAT PILOT");
+    save.keys = kForward + "p301 Ctrl down\np301 S down\n" + at(t_shaken + 300, "S up") +
+                at(t_shaken + 300, "Ctrl up") + at(t_shaken + 500, "Enter tap") + at(t_shaken + 900, "Enter tap");
+    save.stop_pass = 303;
+    save.dump = true;
+    const RunResult saved = run(save);
+    const std::vector<std::uint8_t> image = vrk_test::read_file_bytes(saved.game_dir + "/GAME.DAT");
+    ASSERT_EQ(image.size(), 65535u);
+    EXPECT_EQ(block_of<std::uint16_t>(image, swapped), 0);
+    EXPECT_NE(block_of<std::uint16_t>(image, offsetof(GameState, flight.shake_request)), 0);
+    for (int y = 0; y < 190; ++y)
+        ASSERT_EQ(block_of<std::uint16_t>(image, rows + 2 * y), 0x2000 * (y & 3) + 90 * (y >> 2)) << y;
+    // Pass 302 is not shaken, 303 is again.
+    EXPECT_EQ(saved.value("passes"), 303);
+    EXPECT_EQ(block_of<std::uint16_t>(vrk_test::read_file_bytes(saved.dump_path), swapped), 1);
 }
 
 const char kFlightKeys[] = "p2 P down\np6 Z down\np9 Z up\np10 Slash down\np14 Slash up\np18 L tap\np20 P up\n";

@@ -54,6 +54,7 @@ void write_roll_marks(std::ostream& os) {
     const int cols = kLastCol - kFirstCol + 1;
     std::vector<std::uint16_t> words, starts;
     int all = 0, fewest = kMaxPairs, most = kMinPairs;
+    std::string wrong;  // every list of the wrong length, and the totals, in one message
     for (int s = 0; s < 32; ++s) {
         starts.push_back(std::uint16_t(words.size()));
         auto bits = step_bitmap(s);
@@ -69,16 +70,17 @@ void write_roll_marks(std::ostream& os) {
                 b = first + 1;
             }
         words.push_back(0xFFFF);
-        if ((pairs < kMinPairs || pairs > kMaxPairs))
-            fail("roll marks", "step " + std::to_string(s) + " has " + std::to_string(pairs) + " pairs, not 11..19");
+        if (pairs < kMinPairs || pairs > kMaxPairs)
+            wrong += "\n  step " + std::to_string(s) + " has " + std::to_string(pairs) + " pairs, not 11..19";
         all += pairs;
         fewest = std::min(fewest, pairs);
         most = std::max(most, pairs);
     }
     // The lists span the whole range the game's table is built to.
     if (all != kAllPairs || fewest != kMinPairs || most != kMaxPairs)
-        fail("roll marks", std::to_string(all) + " pairs in lists of " + std::to_string(fewest) + " to " +
-                               std::to_string(most) + ", must be 461 in lists of 11 to 19");
+        wrong += "\n  " + std::to_string(all) + " pairs in lists of " + std::to_string(fewest) + " to " +
+                 std::to_string(most) + ", must be 461 in lists of 11 to 19";
+    if (!wrong.empty()) fail("roll marks", "the lists miss their figures:" + wrong);
     emit_u16_array(os, "const std::uint16_t herc_roll_mark_lists[" + std::to_string(words.size()) + "]", words);
     os << "const std::size_t herc_roll_mark_words = " << words.size() << ";\n\n";
     emit_u16_array(os, "const std::uint16_t herc_roll_mark_list_starts[32]", starts);

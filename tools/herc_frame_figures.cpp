@@ -2,8 +2,6 @@
 
 #include <set>
 
-#include "art_common.h"
-
 namespace art {
 namespace {
 
@@ -31,10 +29,9 @@ FrameFigures frame_figures(const std::vector<FrameOp>& ops) {
     return f;
 }
 
-void check_frame_figures(const FrameFigures& f, const std::string& what) {
-    std::string wrong;
+void frame_figures_missed(const FrameFigures& f, std::vector<std::string>& wrong) {
     auto expect = [&](const std::string& name, std::size_t got, std::size_t want) {
-        if (got != want) wrong += "\n  " + name + ": " + std::to_string(got) + ", must be " + std::to_string(want);
+        if (got != want) wrong.push_back(name + ": " + std::to_string(got) + ", must be " + std::to_string(want));
     };
     expect("operations", f.ops, 5046);
     expect("whole bytes", f.whole, 3996);
@@ -47,18 +44,18 @@ void check_frame_figures(const FrameFigures& f, const std::string& what) {
     std::size_t narrow = 0;
     for (int y = 4; y <= 154; ++y) {
         if (row(y) < 14 || row(y) > 46)
-            wrong += "\n  bytes of row " + std::to_string(y) + ": " + std::to_string(row(y)) + ", must be 14 to 46";
+            wrong.push_back("bytes of row " + std::to_string(y) + ": " + std::to_string(row(y)) + ", must be 14 to 46");
         narrow += row(y) <= 30;
     }
-    if (2 * narrow <= 151) wrong += "\n  rows 4-154 of 30 bytes or fewer: " + std::to_string(narrow) + ", must be most";
+    if (2 * narrow <= 151)
+        wrong.push_back("rows 4-154 of 30 bytes or fewer: " + std::to_string(narrow) + ", must be most");
     for (int y = 155; y <= 188; ++y)
         if (row(y) < row(y - 1))
-            wrong += "\n  bytes of row " + std::to_string(y) + ": " + std::to_string(row(y)) +
-                     ", fewer than the row above (the frame grows towards the coaming)";
+            wrong.push_back("bytes of row " + std::to_string(y) + ": " + std::to_string(row(y)) +
+                            ", fewer than the row above (the frame grows towards the coaming)");
     expect("bytes of row 160", row(160), 43);
     expect("bytes of row 180", row(180), 67);
     for (int y = 188; y < kFrameRows; ++y) expect("bytes of row " + std::to_string(y), row(y), 80);
-    if (!wrong.empty()) fail(what, "the cockpit frame list misses its figures:" + wrong);
 }
 
 }  // namespace art

@@ -26,12 +26,12 @@ struct FrameFigures {
 
 FrameFigures frame_figures(const std::vector<FrameOp>& ops);
 
-// Stops the build, naming `what` and every figure that differs, unless the
-// list holds the figures the game's frame is built to: 5046 operations, 3996
-// of them whole bytes (1231 storing 0, 512 storing 0xFF), 1050 partial with
-// 34 masks; rows 4-154 between 14 and 46 bytes, most of them 30 or fewer,
-// then growing towards the coaming: 43 bytes at row 160, 67 at row 180, all
-// 80 from row 188.
-void check_frame_figures(const FrameFigures& f, const std::string& what);
+// Adds to `wrong` a line for every figure that differs from those the game's
+// frame is built to: 5046 operations, 3996 of them whole bytes (1231 storing
+// 0, 512 storing 0xFF), 1050 partial with 34 masks; 18 bytes on rows 0-3;
+// rows 4-154 between 14 and 46 bytes, most of them 30 or fewer, then growing
+// towards the coaming: 43 bytes at row 160, 67 at row 180, all 80 from row
+// 188.
+void frame_figures_missed(const FrameFigures& f, std::vector<std::string>& wrong);
 
 }  // namespace art

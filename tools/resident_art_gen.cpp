@@ -14,17 +14,24 @@ namespace {
 using namespace art;
 
 // Every byte of rows 0..190 that the canopy frame covers, wholly or in part:
-// covered bits come from the picture, the others are kept (the view).
-std::vector<FrameOp> frame_list(const HercCanvas& cv, const std::vector<std::uint8_t>& page, const std::string& what) {
+// covered bits come from the picture, the others are kept (the view). Every
+// row rule the list breaks is added to `broken`, so one run names them all.
+std::vector<FrameOp> frame_list(const HercCanvas& cv, const std::vector<std::uint8_t>& page,
+                                std::vector<std::string>& broken) {
     std::vector<FrameOp> ops;
+    std::vector<int> posts;
+    for (int b = 5; b <= 13; ++b) posts.push_back(b);
+    for (int b = 76; b <= 84; ++b) posts.push_back(b);
     for (int y = 0; y < kFrameRows; ++y) {
+        const std::string row = "frame row " + std::to_string(y);
         std::vector<int> cols;
+        int lit_window = 0, first_lit = 0;
         for (int b = kFrameFirstCol; b <= kFrameLastCol; ++b) {
             int cover = 0;
             for (int p = 0; p < 8; ++p) {
                 const int x = b * 8 + p;
                 if (cv.is_covered(x, y)) cover |= 0x80 >> p;
-                else if (cv.at(x, y)) fail(what, "window pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") lit");
+                else if (cv.at(x, y) && lit_window++ == 0) first_lit = x;
             }
             if (cover == 0) continue;
             const std::size_t at = herc_row_offset(y) + b;
@@ -32,15 +39,13 @@ std::vector<FrameOp> frame_list(const HercCanvas& cv, const std::vector<std::uin
                            static_cast<std::uint8_t>(page[at] & cover)});
             cols.push_back(b);
         }
-        const std::string row = "frame row " + std::to_string(y);
-        if (cols.empty()) fail(what, row + " has no operations");
-        if (y <= 3) {
-            std::vector<int> posts;
-            for (int b = 5; b <= 13; ++b) posts.push_back(b);
-            for (int b = 76; b <= 84; ++b) posts.push_back(b);
-            if (cols != posts) fail(what, row + " must hold exactly the two corner posts (columns 5-13, 76-84)");
-        }
-        if (y >= 188 && cols.size() != 80) fail(what, row + " must cover all 80 bytes");
+        if (lit_window != 0)
+            broken.push_back(row + ": " + std::to_string(lit_window) + " window pixels lit, the first at pixel " +
+                             std::to_string(first_lit));
+        if (cols.empty()) broken.push_back(row + " has no operations");
+        if (y <= 3 && cols != posts)
+            broken.push_back(row + " must hold exactly the two corner posts (columns 5-13, 76-84)");
+        if (y >= 188 && cols.size() != 80) broken.push_back(row + " must cover all 80 bytes");
     }
     return ops;
 }
@@ -85,7 +90,8 @@ int main(int argc, char** argv) {
     };
     for (const auto& o : others) emit_array(os, o.decl, page_of(herc_draw_script(dir, o.script), o.script));
 
-    const std::vector<FrameOp> ops = frame_list(cockpit, cockpit_page, "cockpit.draw");
+    std::vector<std::string> broken;
+    const std::vector<FrameOp> ops = frame_list(cockpit, cockpit_page, broken);
     os << "const CockpitFrameOp herc_cockpit_frame_list[] = {";
     for (std::size_t i = 0; i < ops.size(); ++i) {
         if (i % 6 == 0) os << "\n   ";
@@ -98,7 +104,13 @@ int main(int argc, char** argv) {
     std::printf("cockpit frame: %zu operations, %zu whole bytes (%zu store 0, %zu store 0xFF), %zu partial with %zu masks\n",
                 fig.ops, fig.whole, fig.store_zero, fig.store_full, fig.partial, fig.masks);
     std::fflush(stdout);
-    check_frame_figures(fig, "cockpit.draw");
+    frame_figures_missed(fig, broken);
+    if (!broken.empty()) {
+        std::string all;
+        for (const std::string& b : broken) all += "\n  " + b;
+        fail("cockpit.draw",
+             "the cockpit frame list breaks " + std::to_string(broken.size()) + " of its rules and figures:" + all);
+    }
 
     std::ofstream f(out, std::ios::binary);
     if (!f) fail(out, "cannot write");
