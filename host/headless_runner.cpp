@@ -171,7 +171,7 @@ int run_headless(const HostOptions& opts, const BuildInfo& build, const std::str
         ok = false;
     };
     for (const std::string& msg : outcome.messages) fail(msg);
-    if (outcome.end == RunEnd::bound && opts.stop_pass)
+    if (end == RunEnd::bound && opts.stop_pass)
         fail("frame " + std::to_string(*opts.stop_pass) + " was never reached; the run ended at the 10-minute bound");
     if (outcome.end != RunEnd::load_failed) {
         if (!hooks.report_missed_shots()) ok = false;

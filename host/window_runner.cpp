@@ -118,7 +118,6 @@ private:
 // Whether SDL's video driver puts a window on a screen. With no display
 // SDL falls back to drivers that draw nowhere (offscreen, dummy); one that
 // the user names in SDL_VIDEODRIVER is taken as asked for.
-// (An empty SDL_VIDEODRIVER was removed before: it names none.)
 bool shows_a_window() {
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
     if (asked && *asked) return true;
@@ -141,11 +140,11 @@ int run_window(const HostOptions& opts, const BuildInfo& build, const std::strin
     // loaded for it, and the process stays small (host/window.h).
     // SDL_FRAMEBUFFER_ACCELERATION in the environment still chooses otherwise.
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
-    // Without a runtime folder no Wayland display can be reached, and the
-    // probe would only print the library's own complaint.
     // SDL_VIDEODRIVER set but empty names no driver: as if unset (SDL would
     // try it as a name and let a display library complain first).
     if (const char* asked = std::getenv("SDL_VIDEODRIVER"); asked && !*asked) unsetenv("SDL_VIDEODRIVER");
+    // Without a runtime folder no Wayland display can be reached, and the
+    // probe would only print the library's own complaint.
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     if ((!runtime || !*runtime) && !(wayland && *wayland == '/'))
