@@ -74,4 +74,9 @@ double AudioOut::queued_ms() const {
     return SDL_GetQueuedAudioSize(dev_) / static_cast<double>(sizeof(float)) * 1000.0 / rate_;
 }
 
+std::string AudioOut::driver() const {
+    const char* d = dev_ != 0 ? SDL_GetCurrentAudioDriver() : nullptr;
+    return d ? d : "";
+}
+
 }  // namespace host

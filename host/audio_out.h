@@ -26,6 +26,8 @@ public:
     void queue(const float* samples, std::size_t n, double start_ms) override;
     // Milliseconds of sound queued and not yet played.
     double queued_ms() const override;
+    // SDL's name of the driver in use.
+    std::string driver() const override;
 
 private:
     SDL_AudioDeviceID dev_ = 0;

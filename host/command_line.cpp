@@ -125,6 +125,10 @@ bool parse_command_line(const std::vector<std::string>& args, const CommandLineB
                 error = a + " takes a whole number up to " + std::to_string(most) + ", not '" + shown_text(v) + "'";
                 return false;
             }
+            if (pass && n == 0) {
+                error = "--stop-pass: frames count from 1 (got 0)";
+                return false;
+            }
             (pass ? o.stop_pass : o.stop_ms) = n;
             mark_headless();
         } else if (a == "--shot") {
@@ -137,6 +141,10 @@ bool parse_command_line(const std::vector<std::string>& args, const CommandLineB
             std::uint64_t n = 0;
             if (c == std::string::npos || !parse_count(v.substr(0, c), n) || c + 1 >= v.size()) {
                 error = "--shot-at takes N:FILE.png, not '" + shown_text(v) + "'";
+                return false;
+            }
+            if (n == 0) {
+                error = "--shot-at: frames count from 1 (got 0)";
                 return false;
             }
             o.shots_at.emplace_back(n, v.substr(c + 1));

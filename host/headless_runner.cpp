@@ -32,6 +32,7 @@ public:
         keys_.on_time(m);
         if (m.now() >= stop_ns_) {
             passes_ = m.timed_sections();
+            at_bound_ = !opts_.stop_ms;
             throw pc::RunStopped{};
         }
     }
@@ -70,6 +71,7 @@ public:
 
     // Passes at the stop; unset when the run ended otherwise.
     std::optional<std::uint64_t> passes_;
+    bool at_bound_ = false;  // the stop was the 10-minute bound's
     bool failed_ = false;
 
 private:
@@ -103,6 +105,8 @@ bool read_file(const std::string& path, std::string& text) {
 const char* run_end_name(RunEnd end) {
     switch (end) {
         case RunEnd::stopped: return "stop";
+        case RunEnd::bound: return "bound";
+        case RunEnd::program_stopped: return "program_stopped";
         case RunEnd::reset: return "reset";
         case RunEnd::program_ended: return "program_end";
         case RunEnd::load_failed: return "load_failed";
@@ -158,15 +162,18 @@ int run_headless(const HostOptions& opts, const BuildInfo& build, const std::str
     RunEnd end = run_program(m, build, &failed_file);
     m.set_host(nullptr);
     hooks.drain_speaker(m);
+    if (end == RunEnd::stopped && hooks.at_bound_) end = RunEnd::bound;
+    const RunOutcome outcome = run_outcome(m, end, failed_file, dir);
 
-    bool ok = true;
+    bool ok = !outcome.failed();
     auto fail = [&](const std::string& msg) {
         std::fprintf(stderr, "%s: %s\n", build.host_name.c_str(), msg.c_str());
         ok = false;
     };
-    if (end == RunEnd::load_failed) {
-        fail(load_failure_text(failed_file, dir, m.last_load_error()));
-    } else {
+    for (const std::string& msg : outcome.messages) fail(msg);
+    if (end == RunEnd::bound && opts.stop_pass)
+        fail("frame " + std::to_string(*opts.stop_pass) + " was never reached; the run ended at the 10-minute bound");
+    if (outcome.end != RunEnd::load_failed) {
         if (!hooks.report_missed_shots()) ok = false;
         if (hooks.failed_) ok = false;
         if (!opts.shot.empty() && !save_screenshot(m, opts.shot, opts.shot_native, opts.scale, error, opts.phosphor)) fail(error);
@@ -180,7 +187,7 @@ int run_headless(const HostOptions& opts, const BuildInfo& build, const std::str
         lines.emplace_back("passes", static_cast<long long>(hooks.passes_ ? *hooks.passes_ : m.timed_sections()));
         lines.emplace_back("sim_ms", static_cast<long long>(m.now() / pc::kMilli));
         if (build.report) build.report(lines);
-        if (!write_report(opts.report, end, lines, error)) fail(error);
+        if (!write_report(opts.report, outcome.end, lines, error)) fail(error);
     }
     if (!log.close(error)) fail(error);
     return ok ? 0 : 1;

@@ -17,6 +17,29 @@ std::string cannot_write(const std::string& path, int err) {
     return "cannot write " + path + (err ? std::string(": ") + std::strerror(err) : std::string());
 }
 
+// The descriptor N when `path` leads, through links, to /proc/self/fd/N, as
+// /dev/stdout, /dev/stderr and /dev/fd/N do: one of this process's open
+// streams. -1 otherwise.
+int own_stream(const std::string& path) {
+    std::error_code ec;
+    const fs::path fds = fs::canonical("/proc/self/fd", ec);
+    if (ec) return -1;
+    fs::path p = fs::absolute(path, ec);
+    for (int hops = 0; !ec && hops < 40; ++hops) {
+        const fs::path dir = fs::canonical(p.parent_path(), ec);
+        if (ec) return -1;
+        if (dir == fds) {
+            const std::string n = p.filename().string();
+            if (n.empty() || n.size() > 9 || n.find_first_not_of("0123456789") != std::string::npos) return -1;
+            return std::stoi(n);
+        }
+        if (!fs::is_symlink(p, ec)) return -1;
+        const fs::path to = fs::read_symlink(p, ec);
+        p = to.is_absolute() ? to : p.parent_path() / to;
+    }
+    return -1;
+}
+
 }  // namespace
 
 OutputFile::~OutputFile() { abandon(); }
@@ -24,22 +47,34 @@ OutputFile::~OutputFile() { abandon(); }
 bool OutputFile::open(const std::string& path, std::string& error) {
     abandon();
     path_ = path;
+    if (const int fd = own_stream(path); fd >= 0) {
+        // Written where the stream points, through a copy of its descriptor:
+        // output appended to a log (>>log) or into a pipe goes on from there.
+        const int copy = ::dup(fd);
+        f_ = copy >= 0 ? ::fdopen(copy, "wb") : nullptr;
+        if (!f_) {
+            error = cannot_write(path, errno);
+            if (copy >= 0) ::close(copy);
+        }
+        return f_ != nullptr;
+    }
     std::error_code ec;
     fs::path target = path;
     if (fs::exists(target, ec)) {
-        target = fs::canonical(target, ec);
-        if (ec) {
-            error = cannot_write(path, ec.value());
-            return false;
-        }
         if (fs::is_directory(target, ec)) {
             error = "cannot write " + path + ": it is a folder";
             return false;
         }
         if (!fs::is_regular_file(target, ec)) {
-            f_ = std::fopen(target.c_str(), "wb");
+            // A device, a pipe, a FIFO, a terminal: written in place.
+            f_ = std::fopen(path.c_str(), "wb");
             if (!f_) error = cannot_write(path, errno);
             return f_ != nullptr;
+        }
+        target = fs::canonical(target, ec);
+        if (ec) {
+            error = cannot_write(path, ec.value());
+            return false;
         }
     }
     target_ = target.string();

@@ -2,8 +2,11 @@
 // WAV): written beside its target under a temporary name and renamed into
 // place only when complete, so a failed write leaves whatever was at the
 // path as it was. A target that exists and is no regular file (a device, a
-// pipe) is written in place, since renaming over it would replace it; a
-// folder is refused. A link is followed: the file it leads to is replaced.
+// pipe, a FIFO, a terminal) is written in place by the path as given, since
+// renaming over it would replace it; one of the process's own streams
+// (/dev/stdout, /dev/stderr, /dev/fd/N) is written where it points, whatever
+// it leads to; a folder is refused. A link is followed: the file it leads to
+// is replaced.
 #pragma once
 
 #include <cstdio>

@@ -8,6 +8,8 @@ namespace host {
 Pacer::Pacer(SoundSink& sink, PaceClock& clock, int sample_rate, double frame_ms)
     : sink_(sink), clock_(clock), synth_(sample_rate), rate_(sample_rate), frame_ms_(std::max(frame_ms, 0.0)) {}
 
+bool driver_plays(const std::string& driver) { return driver != "dummy" && driver != "disk"; }
+
 double Pacer::backlog_ms() const { return static_cast<double>(backlog_.size()) * 1000.0 / rate_; }
 
 double Pacer::ahead_ms() const { return (sink_.is_open() ? sink_.queued_ms() : 0.0) + backlog_ms(); }
@@ -31,9 +33,10 @@ void Pacer::step(pc::Nanos sim_now, const std::vector<pc::SpeakerEvent>& events,
                  const std::function<void()>& service) {
     if (!started_) {
         started_ = true;
+        device_paced_ = sink_.is_open() && driver_plays(sink_.driver());
         rebase(sim_now);
     }
-    if (sink_.is_open()) {
+    if (device_paced_ && sink_.is_open()) {
         for (const auto& e : events) synth_.push(e);
         rendered_.clear();
         synth_.render_until(sim_now, rendered_);

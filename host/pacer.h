@@ -2,10 +2,12 @@
 // sound to the device. With a sound device, its consumption is the clock: the
 // simulation runs on until kTargetMs + kSlackMs of sound lie ahead of what is
 // playing, then waits until only kTargetMs do. Without one, real time is the
-// clock in the same way. Sound synthesised beyond what the device queue may
-// hold (a frame's minimum time passes in one jump of the simulated clock) is
-// kept back here and fed as the device drains, so the device queue, the
-// latency, never holds more than kTargetMs + kSlackMs.
+// clock in the same way, and so it is with a driver that plays nowhere (its
+// drain keeps a time of its own): that device gets no sound. Sound
+// synthesised beyond what the device queue may hold (a frame's minimum time
+// passes in one jump of the simulated clock) is kept back here and fed as the
+// device drains, so the device queue, the latency, never holds more than
+// kTargetMs + kSlackMs.
 #pragma once
 
 #include <cstdint>
@@ -36,7 +38,14 @@ public:
     virtual void queue(const float* samples, std::size_t n, double start_ms) = 0;
     virtual double queued_ms() const = 0;
     virtual void close() = 0;
+    // The name of the driver behind the device ("" for one that plays).
+    virtual std::string driver() const { return {}; }
 };
+
+// Whether a sound driver plays what it takes, so that its drain keeps time:
+// not SDL's `dummy` and `disk` drivers, which take sound at a rate of their
+// own and play it nowhere.
+bool driver_plays(const std::string& driver);
 
 class Pacer {
 public:
@@ -84,6 +93,7 @@ private:
     std::deque<float> backlog_;
     std::vector<float> chunk_;
     bool started_ = false;
+    bool device_paced_ = false;  // the device is open and its driver plays
     bool lost_ = false;
     pc::Nanos sim0_ = 0;
     double real0_ = 0;

@@ -2,6 +2,10 @@
 
 #include <png.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
 #include "host/output_file.h"
 
 namespace host {
@@ -25,8 +29,12 @@ bool write_png(const std::string& path, int width, int height, const std::vector
     img.format = PNG_FORMAT_RGB;
     OutputFile out;
     if (!out.open(path, error)) return false;
+    errno = 0;
     if (!png_image_write_to_stdio(&img, out.file(), 0, rgb.data(), 0, nullptr)) {
-        error = "cannot write " + path + ": " + img.message;
+        // A write that failed gives the system's reason (a full disk, a
+        // file-size limit), not the library's "Write Error".
+        const int err = std::ferror(out.file()) ? errno : 0;
+        error = "cannot write " + path + ": " + (err ? std::strerror(err) : img.message);
         png_image_free(&img);
         return false;
     }

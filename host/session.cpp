@@ -1,7 +1,9 @@
 #include "host/session.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 #include "host/output_file.h"
@@ -50,10 +52,12 @@ bool put_file(const std::string& dir, const std::string& name, const std::vector
 }  // namespace
 
 bool prepare_game_dir(const std::string& dir, const BuildInfo& build, std::string& error) {
+    std::error_code made;
+    fs::create_directories(dir, made);
     std::error_code ec;
-    fs::create_directories(dir, ec);
     if (!fs::is_directory(dir, ec)) {
-        error = "cannot create the game folder " + dir;
+        error = "cannot create the game folder " + dir + ": " +
+                (made ? made.message() : std::string(std::strerror(ENOTDIR)));
         return false;
     }
     for (const BuildInfo::Program& p : build.programs)
@@ -114,6 +118,19 @@ RunEnd run_program(pc::Machine& m, const BuildInfo& build, std::string* failed_f
         return RunEnd::program_ended;
     }
     return RunEnd::program_ended;
+}
+
+RunOutcome run_outcome(const pc::Machine& m, RunEnd end, const std::string& failed_file, const std::string& dir) {
+    RunOutcome out;
+    out.end = end;
+    if (const pc::Machine::RefusedLoad* r = m.refused_load())
+        out.messages.push_back(r->by + " " + load_failure_text(r->file, r->folder, r->error));
+    if (end == RunEnd::load_failed) out.messages.push_back(load_failure_text(failed_file, dir, m.last_load_error()));
+    if (!out.messages.empty())
+        out.end = RunEnd::load_failed;
+    else if (!m.stopped_program().empty())
+        out.end = RunEnd::program_stopped;  // its message came when it was stopped
+    return out;
 }
 
 }  // namespace host

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "host/build_info.h"
 #include "host/command_line.h"
@@ -23,12 +24,25 @@ std::string load_failure_text(const std::string& file, const std::string& dir, s
 
 pc::Machine::Config machine_config(const HostOptions& opts, const BuildInfo& build, const std::string& dir);
 
-enum class RunEnd { stopped, reset, program_ended, load_failed };
+// stopped: the host stopped it (a stop asked for, the window closed);
+// bound: the headless runner's time bound ended it.
+enum class RunEnd { stopped, bound, reset, program_ended, program_stopped, load_failed };
 
 // Registers the build's programs and runs the start program (and those of
 // then_run after it) until the host stops it, the machine resets, or the
 // last program ends. On load_failed, failed_file names the program that
 // could not be loaded.
 RunEnd run_program(pc::Machine& m, const BuildInfo& build, std::string* failed_file = nullptr);
+
+// How a run that run_program ended with `end` counts: a load that a running
+// program asked for and DOS refused (a launcher then ends in silence) makes
+// it load_failed, as a failed load of the host's own does; else a program
+// that the small processor stopped makes it program_stopped.
+struct RunOutcome {
+    RunEnd end = RunEnd::stopped;
+    std::vector<std::string> messages;  // of the failed loads, to print at the end
+    bool failed() const { return end == RunEnd::load_failed || end == RunEnd::program_stopped; }
+};
+RunOutcome run_outcome(const pc::Machine& m, RunEnd end, const std::string& failed_file, const std::string& dir);
 
 }  // namespace host

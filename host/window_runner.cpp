@@ -140,6 +140,9 @@ int run_window(const HostOptions& opts, const BuildInfo& build, const std::strin
     // loaded for it, and the process stays small (host/window.h).
     // SDL_FRAMEBUFFER_ACCELERATION in the environment still chooses otherwise.
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    // SDL_VIDEODRIVER set but empty names no driver: as if unset (SDL would
+    // try it as a name and let a display library complain first).
+    if (const char* asked = std::getenv("SDL_VIDEODRIVER"); asked && !*asked) unsetenv("SDL_VIDEODRIVER");
     // Without a runtime folder no Wayland display can be reached, and the
     // probe would only print the library's own complaint.
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
@@ -150,8 +153,8 @@ int run_window(const HostOptions& opts, const BuildInfo& build, const std::strin
     if (!init_ok || !shows_a_window()) {
         std::fprintf(stderr,
                      "%s: no display available (%s).\n"
-                     "Run it with --headless to use it without a window (see --help).\n",
-                     name, init_ok ? "no X11 or Wayland display" : SDL_GetError());
+                     "%s: run it with --headless to use it without a window (see --help).\n",
+                     name, init_ok ? "no X11 or Wayland display" : SDL_GetError(), name);
         if (init_ok) SDL_Quit();
         return 1;
     }
@@ -162,8 +165,8 @@ int run_window(const HostOptions& opts, const BuildInfo& build, const std::strin
         if (!win.open(build.host_name, opts.scale, opts.fullscreen, error)) {
             std::fprintf(stderr,
                          "%s: cannot open a window (%s).\n"
-                         "Run it with --headless to use it without a window (see --help).\n",
-                         name, error.c_str());
+                         "%s: run it with --headless to use it without a window (see --help).\n",
+                         name, error.c_str(), name);
             SDL_Quit();
             return 1;
         }
@@ -186,12 +189,11 @@ int run_window(const HostOptions& opts, const BuildInfo& build, const std::strin
         WindowHooks hooks(win, audio, input, script, stop, opts.phosphor, build.host_name);
         m.set_host(&hooks);
         std::string failed_file;
-        RunEnd end = run_program(m, build, &failed_file);
+        const RunEnd end = run_program(m, build, &failed_file);
         m.set_host(nullptr);
-        if (end == RunEnd::load_failed) {
-            std::fprintf(stderr, "%s: %s\n", name, load_failure_text(failed_file, dir, m.last_load_error()).c_str());
-            status = 1;
-        }
+        const RunOutcome outcome = run_outcome(m, end, failed_file, dir);
+        for (const std::string& msg : outcome.messages) std::fprintf(stderr, "%s: %s\n", name, msg.c_str());
+        if (outcome.failed()) status = 1;
     }
     SDL_Quit();
     return status;

@@ -211,6 +211,17 @@ DosResolved Machine::Impl::resolve(const std::string& dos_path) {
     return res;
 }
 
+Machine::RefusedLoad Machine::Impl::refused(const std::string& dos_path) const {
+    Machine::RefusedLoad r{running_file, dos_path, drive_folder[2], load_error};
+    DosName n;
+    if (parse_dos_path(dos_path, std::clamp(cfg.floppy_drives, 0, 2), n) == NameStatus::ok) {
+        r.file = n.name;
+        r.folder = drive_folder[n.drive];
+        if (r.folder.empty()) r.folder = std::string(1, static_cast<char>('A' + n.drive)) + ":";
+    }
+    return r;
+}
+
 bool Machine::Impl::do_exec(const std::string& path) {
     ProgramImage img;
     std::uint16_t seg = 0;
@@ -371,7 +382,10 @@ void Machine::Impl::dos_service(Regs& r) {
         case 0x4B: {
             if (r.al() != 0) return fail(r, 1);
             std::string name = read_asciiz(r.ds, r.dx, 128);
-            if (!do_exec(name)) return fail(r, load_error);
+            if (!do_exec(name)) {
+                if (!refused_load) refused_load = refused(name);
+                return fail(r, load_error);
+            }
             break;
         }
         case 0x4C:

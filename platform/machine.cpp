@@ -226,6 +226,10 @@ bool Machine::exec(const std::string& file_name) { return impl_->do_exec(file_na
 std::uint16_t Machine::psp() const { return impl_->current_psp; }
 std::uint16_t Machine::last_exit_code() const { return impl_->exit_code; }
 std::uint16_t Machine::last_load_error() const { return impl_->load_error; }
+const Machine::RefusedLoad* Machine::refused_load() const {
+    return impl_->refused_load ? &*impl_->refused_load : nullptr;
+}
+const std::string& Machine::stopped_program() const { return impl_->stopped_program; }
 
 void Machine::set_drive_folder(char drive, const std::string& folder) {
     int idx = (drive | 0x20) - 'a';

@@ -230,6 +230,20 @@ public:
     // The DOS error code of the last load that failed (2 file not found,
     // 8 not enough memory, 0Bh not a valid executable, 15h drive not ready).
     std::uint16_t last_load_error() const;
+    // A load that a running program asked DOS for (load and execute) and
+    // DOS refused: the program is told by the carry flag alone and may end
+    // quietly, so the host reports it.
+    struct RefusedLoad {
+        std::string by;      // the program file that asked
+        std::string file;    // the file it named
+        std::string folder;  // the host folder of that file's drive ("A:" when the drive is empty)
+        std::uint16_t error = 0;
+    };
+    // The first such load of this machine's life; nullptr when none failed.
+    const RefusedLoad* refused_load() const;
+    // The program file of the first program that the small processor
+    // stopped (an instruction it does not run, too long a run); "" for none.
+    const std::string& stopped_program() const;
     // Prints the machine's line for a save that did not happen, for a
     // program that refuses a file name itself: the file (a DOS name on drive
     // C:, shown as its host path) and the reason.

@@ -8,6 +8,7 @@
 #include <bitset>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -280,6 +281,8 @@ struct Machine::Impl {
     void dos_service(Regs& r);
     bool critical_error(int drive);  // true: retry
     DosResolved resolve(const std::string& dos_path);
+    // The record of a load of `dos_path` that DOS refused the running program.
+    Machine::RefusedLoad refused(const std::string& dos_path) const;
     [[noreturn]] void terminate(int code, bool resident, std::uint16_t keep_paras);
     void create_file(Regs& r, const DosResolved& res, int handle, OpenFile& of);
     std::size_t write_file(OpenFile& of, const std::uint8_t* data, std::size_t n);
@@ -291,6 +294,8 @@ struct Machine::Impl {
     ProgramEntry program_place(const ProgramImage& img, std::uint16_t seg);
     std::uint16_t load_error = 0;  // of the last failed load
     std::string running_file;      // the program file of the innermost exec, for messages
+    std::optional<Machine::RefusedLoad> refused_load;  // the first load a program asked for that failed
+    std::string stopped_program;   // the first program the small processor stopped
     void not_saved(const std::string& host_path, const std::string& why) const;
     // real executables (real_code.cpp)
     void run_real_code(RealCpu& c);

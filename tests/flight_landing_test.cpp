@@ -46,14 +46,19 @@ const std::string kDownBesideThePad =
     "p420 O down\n"
     "p460 O up\n";
 
+// A run to the end of frame `pass`; with `flight_ends`, one whose flight
+// ends before it.
 vrk_test::RunResult run_to(const std::string& keys, long long pass,
-                           vrk_test::Program program = vrk_test::Program::cga) {
+                           vrk_test::Program program = vrk_test::Program::cga, bool flight_ends = false) {
     vrk_test::RunOptions o;
     o.program = program;
     o.keys = keys;
     o.stop_pass = pass;
     vrk_test::RunResult r = vrk_test::run_headless(o);
-    EXPECT_EQ(r.exit_status, 0) << r.stderr_text;
+    if (flight_ends)
+        EXPECT_TRUE(vrk_test::stop_pass_missed(r)) << r.exit_status << "\n" << r.stderr_text;
+    else
+        EXPECT_EQ(r.exit_status, 0) << r.stderr_text;
     return r;
 }
 
@@ -164,7 +169,7 @@ class FlightLandingCrash : public ::testing::TestWithParam<CrashCase> {};
 
 TEST_P(FlightLandingCrash, TouchdownEndsTheFlight) {
     const CrashCase& c = GetParam();
-    const vrk_test::RunResult r = run_to(kUpAndHover + c.keys, 700);
+    const vrk_test::RunResult r = run_to(kUpAndHover + c.keys, 700, vrk_test::Program::cga, true);
     EXPECT_EQ(r.value("end_reason"), c.end_reason);
     EXPECT_EQ(r.value("in_menus"), 1);
     EXPECT_LT(r.value("passes"), 700);

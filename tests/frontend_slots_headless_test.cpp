@@ -190,7 +190,7 @@ TEST(FrontendDemoHeadless, WithoutTheListTheRecordingIsNotStored) {
     o.keys = "p3 P down\np5 Esc tap\n";
     o.stop_pass = 40;
     const RunResult r = run_headless(o);
-    ASSERT_EQ(r.exit_status, 0) << r.stderr_text;
+    ASSERT_TRUE(vrk_test::stop_pass_missed(r)) << r.exit_status << "\n" << r.stderr_text;  // the flight ends first
     EXPECT_EQ(r.value("end_reason"), 9);
     EXPECT_EQ(r.value("in_menus"), 1);  // at the debrief, no demo screen on the way
     EXPECT_FALSE(vrk_test::file_exists(r.game_dir + "/DEMO.DAT"));

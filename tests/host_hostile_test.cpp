@@ -69,6 +69,8 @@ struct Hostile {
     int status;
     std::vector<std::string> says;  // in stderr; {dir} stands for the game folder
     std::function<void(const RunResult&)> check = nullptr;
+    // For a window run: SDL_VIDEODRIVER (nullptr: unset; no display is ever reachable).
+    const char* video_driver = "dummy";
 };
 
 RunOptions on(Program p, RunOptions o) {
@@ -153,6 +155,80 @@ TEST(HostHostile, EachRunEndsWithItsStatusAndReason) {
     };
     std::string unknown_code = exe_header(1, 2, std::string("\x0F\x0B", 2));  // its entry: an opcode it lacks
     unknown_code[2] = static_cast<char>(unknown_code.size());
+    std::string endless_loop = exe_header(1, 2, "\xEB\xFE");  // jmp to itself
+    endless_loop[2] = static_cast<char>(endless_loop.size());
+
+    // A launcher whose game cannot be loaded, a program the machine stops,
+    // outputs into pipes and logs, messages, stops never reached, memory
+    // boundaries.
+    auto run_end_is = [](const char* word) {
+        return [=](const RunResult& r) { EXPECT_EQ(r.word("run_end"), word); };
+    };
+    auto launcher_runs = [](const RunResult& r) {
+        EXPECT_EQ(r.word("run_end"), "load_failed");
+        EXPECT_EQ(r.value("launch_loading_shows"), 1);  // it ran and found its game
+    };
+    const std::vector<std::string> cga_launch = {"--run", "TITLE_C.EXE", "--run", "LAUNCH_C.EXE"};
+    const std::vector<std::string> herc_launch = {"--run", "TITLE_H.EXE", "--run", "LAUNCH_H.EXE"};
+    // The start-up programs with a damaged game program file.
+    auto launch_damaged = [&](Program p, bool window) {
+        RunOptions o = on(p, load);
+        const char* game = p == Program::herc ? "VRK_H.EXE" : "VRK_C.EXE";
+        o.prepare = [=](const std::string& d) { put_file(d, game, "not a program"); };
+        o.extra_args = p == Program::herc ? herc_launch : cga_launch;
+        o.window = window;
+        return o;
+    };
+    // vrk-cga in a folder shared with vrk-herc, whose resident programs it runs too.
+    auto cga_runs = [&](const char* file, int times, const char* then) {
+        RunOptions o = load;
+        o.prepare = [](const std::string& d) {
+            vrk_test::run_raw({"--headless", "--dir", d, "--stop-ms", "1"}, vrk_test::program_exe(Program::herc));
+        };
+        o.extra_args = runs(file, times, then);
+        return o;
+    };
+    auto as_window = [](RunOptions o) {
+        o.window = true;
+        return o;
+    };
+    auto shell = [&](Program p, const char* line) {
+        RunOptions o = on(p, load);
+        o.stop_ms = 100;
+        o.report = false;
+        o.shell = line;
+        return o;
+    };
+    auto log_is = [](const std::string& start, const std::string& end) {
+        return [=](const RunResult& r) {
+            const std::string log = vrk_test::read_text(r.dir + "/log");
+            EXPECT_EQ(log.substr(0, start.size()), start) << log;
+            EXPECT_GE(log.size(), end.size());
+            EXPECT_EQ(log.substr(log.size() - std::min(log.size(), end.size())), end) << log;
+            EXPECT_NE(log.find("run_end stop\n"), std::string::npos) << log;
+        };
+    };
+    auto stdout_is = [](const char* text) {
+        return [=](const RunResult& r) { EXPECT_EQ(r.stdout_text, text); };
+    };
+    RunOptions menus_only;  // the menus never left
+    menus_only.menu = "";
+    auto shot_under_limit = [&](Program p, bool at) {
+        RunOptions o;
+        o.program = p;
+        o.stop_pass = 3;
+        if (at)
+            o.shots_at = {{2, "early.png"}};
+        else
+            o.shot = true;
+        o.extra_args = {"--scale", "10"};
+        o.file_size_limit = 40960;
+        return o;
+    };
+    auto with_video = [](Hostile h, const char* driver) {
+        h.video_driver = driver;
+        return h;
+    };
 
     const Hostile cases[] = {
         {"save over a file-size limit", save_under_limit(Program::cga, t5_cga), 0,
@@ -177,19 +253,126 @@ TEST(HostHostile, EachRunEndsWithItsStatusAndReason) {
          {"vrk-herc: cannot load RES_COCK.EXE from {dir}: not a valid executable (DOS error 0Bh)"}},
         {"a header larger than its file", herc_with("RES_MENU.EXE", exe_header(1, 0x40, std::string(480, '\0'))), 1,
          {"vrk-herc: cannot load RES_MENU.EXE from {dir}: not a valid executable (DOS error 0Bh)"}},
-        {"code the small processor does not run", herc_with("RES_COCK.EXE", unknown_code), 0,
-         {"vrk-herc: RES_COCK.EXE stopped at an instruction the machine does not run (0Fh"}},
-        {"the launcher after 18 resident copies", herc_runs("RES_COCK.EXE", 18, "LAUNCH_H.EXE"), 1,
-         {"vrk-herc: cannot load LAUNCH_H.EXE from {dir}: not enough memory (DOS error 8)"},
-         [](const RunResult& r) { EXPECT_EQ(r.word("run_end"), "load_failed"); }},
+        {"code the small processor does not run", herc_with("RES_COCK.EXE", unknown_code), 1,
+         {"vrk-herc: RES_COCK.EXE stopped at an instruction the machine does not run (0Fh"},
+         run_end_is("program_stopped")},
         {"the game after seven resident copies", herc_runs("RES_MENU.EXE", 7, "VRK_H.EXE"), 1,
          {"vrk-herc: cannot load VRK_H.EXE from {dir}: not enough memory (DOS error 8)"}},
         {"the game after six resident copies", herc_runs("RES_MENU.EXE", 6, "VRK_H.EXE"), 0, {},
          [](const RunResult& r) { EXPECT_EQ(r.value("in_menus"), 1); }},
+
+        // A launcher whose game DOS refuses ends quietly, with code 0; the
+        // host says which program could not load which file.
+        {"the launcher with a damaged game", launch_damaged(Program::cga, false), 1,
+         {"vrk-cga: LAUNCH_C.EXE cannot load VRK_C.EXE from {dir}: not a valid executable (DOS error 0Bh)"},
+         launcher_runs},
+        {"the launcher with a damaged game", launch_damaged(Program::herc, false), 1,
+         {"vrk-herc: LAUNCH_H.EXE cannot load VRK_H.EXE from {dir}: not a valid executable (DOS error 0Bh)"},
+         launcher_runs},
+        {"the launcher with a damaged game, in a window", launch_damaged(Program::cga, true), 1,
+         {"vrk-cga: LAUNCH_C.EXE cannot load VRK_C.EXE from {dir}: not a valid executable (DOS error 0Bh)"}},
+        {"the launcher with a damaged game, in a window", launch_damaged(Program::herc, true), 1,
+         {"vrk-herc: LAUNCH_H.EXE cannot load VRK_H.EXE from {dir}: not a valid executable (DOS error 0Bh)"}},
+        // Memory: the last count of resident copies that fits and the first refused.
+        {"the launcher after six resident copies", herc_runs("RES_COCK.EXE", 6, "LAUNCH_H.EXE"), 0, {},
+         [](const RunResult& r) { EXPECT_EQ(r.value("in_menus"), 1); }},
+        {"the launcher after seven resident copies", herc_runs("RES_COCK.EXE", 7, "LAUNCH_H.EXE"), 1,
+         {"vrk-herc: LAUNCH_H.EXE cannot load VRK_H.EXE from {dir}: not enough memory (DOS error 8)"}, launcher_runs},
+        {"the launcher after seven resident copies, in a window", as_window(herc_runs("RES_COCK.EXE", 7, "LAUNCH_H.EXE")),
+         1, {"vrk-herc: LAUNCH_H.EXE cannot load VRK_H.EXE from {dir}: not enough memory (DOS error 8)"}},
+        {"the launcher after 16 resident copies", herc_runs("RES_COCK.EXE", 16, "LAUNCH_H.EXE"), 1,
+         {"vrk-herc: LAUNCH_H.EXE cannot load VRK_H.EXE from {dir}: not enough memory (DOS error 8)"}, launcher_runs},
+        {"the launcher after 17 resident copies", herc_runs("RES_COCK.EXE", 17, "LAUNCH_H.EXE"), 1,
+         {"vrk-herc: cannot load LAUNCH_H.EXE from {dir}: not enough memory (DOS error 8)"}, run_end_is("load_failed")},
+        {"the game after six resident copies", cga_runs("RES_COCK.EXE", 6, "VRK_C.EXE"), 0, {},
+         [](const RunResult& r) { EXPECT_EQ(r.value("in_menus"), 1); }},
+        {"the game after seven resident copies", cga_runs("RES_COCK.EXE", 7, "VRK_C.EXE"), 1,
+         {"vrk-cga: cannot load VRK_C.EXE from {dir}: not enough memory (DOS error 8)"}},
+        {"the launcher after six resident copies", cga_runs("RES_COCK.EXE", 6, "LAUNCH_C.EXE"), 0, {},
+         [](const RunResult& r) { EXPECT_EQ(r.value("in_menus"), 1); }},
+        {"the launcher after 17 resident copies", cga_runs("RES_COCK.EXE", 17, "LAUNCH_C.EXE"), 1,
+         {"vrk-cga: LAUNCH_C.EXE cannot load VRK_C.EXE from {dir}: not enough memory (DOS error 8)"}, launcher_runs},
+        {"the launcher after 18 resident copies", cga_runs("RES_COCK.EXE", 18, "LAUNCH_C.EXE"), 1,
+         {"vrk-cga: cannot load LAUNCH_C.EXE from {dir}: not enough memory (DOS error 8)"}, run_end_is("load_failed")},
+
+        // A program that the small processor stops fails the run.
+        {"a program that runs for too long", herc_with("RES_MENU.EXE", endless_loop), 1,
+         {"vrk-herc: RES_MENU.EXE stopped: it ran for too long"}, run_end_is("program_stopped")},
+        {"code the small processor does not run", [&] {
+             RunOptions o = load;
+             o.prepare = [&](const std::string& d) { put_file(d, "MINE.EXE", unknown_code); };
+             o.extra_args = {"--run", "MINE.EXE"};
+             return o;
+         }(), 1, {"vrk-cga: MINE.EXE stopped at an instruction the machine does not run"}, run_end_is("program_stopped")},
+        {"code the small processor does not run, in a window", [&] {
+             RunOptions o = as_window(herc_with("RES_COCK.EXE", unknown_code));
+             o.extra_args = {"--run", "RES_COCK.EXE"};
+             return o;
+         }(), 1, {"vrk-herc: RES_COCK.EXE stopped at an instruction the machine does not run"}},
+
+        // Outputs into pipes, logs and FIFOs are written where they point.
+        {"--report /dev/stdout into a pipe", shell(Program::cga, "set -o pipefail; {run} --report /dev/stdout | grep -x 'run_end stop'"),
+         0, {}, stdout_is("run_end stop\n")},
+        {"--report /dev/stderr into a pipe",
+         shell(Program::herc, "set -o pipefail; {run} --report /dev/stderr 2>&1 >/dev/null | grep -x 'run_end stop'"), 0,
+         {}, stdout_is("run_end stop\n")},
+        {"--report /dev/stdout appended to a log",
+         shell(Program::cga, "echo earlier >{dir}/log; ( echo x; {run} --report /dev/stdout; echo y ) >>{dir}/log"), 0,
+         {}, log_is("earlier\nx\npasses ", "\ny\n")},
+        {"--report /dev/fd/3 appended to a log",
+         shell(Program::herc, "echo earlier >{dir}/log; {run} --report /dev/fd/3 3>>{dir}/log"), 0, {},
+         log_is("earlier\npasses ", "\n")},
+        {"--report into a FIFO",
+         shell(Program::cga, "mkfifo {dir}/fifo; cat {dir}/fifo >{dir}/log & {run} --report {dir}/fifo; s=$?; wait; "
+                             "test -p {dir}/fifo && exit $s"),
+         0, {}, log_is("passes ", "\n")},
+        {"--shot over a file-size limit", shot_under_limit(Program::cga, false), 1,
+         {"vrk-cga: cannot write ", "/shot.png: File too large"}},
+        {"--shot over a file-size limit", shot_under_limit(Program::herc, false), 1,
+         {"vrk-herc: cannot write ", "/shot.png: File too large"}},
+        {"--shot-at over a file-size limit", shot_under_limit(Program::cga, true), 1,
+         {"vrk-cga: cannot write ", "/early.png: File too large"}},
+
+        // Messages: every line names the program, and gives the system's reason.
+        with_video({"no display at all", as_window(on(Program::cga, load)), 1,
+                    {"vrk-cga: no display available", "vrk-cga: run it with --headless"}}, nullptr),
+        with_video({"no display at all", as_window(on(Program::herc, load)), 1,
+                    {"vrk-herc: no display available", "vrk-herc: run it with --headless"}}, nullptr),
+        with_video({"SDL_VIDEODRIVER set but empty", as_window(on(Program::cga, load)), 1,
+                    {"vrk-cga: no display available", "vrk-cga: run it with --headless"}}, ""),
+        with_video({"SDL_VIDEODRIVER set but empty", as_window(on(Program::herc, load)), 1,
+                    {"vrk-herc: no display available", "vrk-herc: run it with --headless"}}, ""),
+        {"a game folder under a file", [&] { RunOptions o = load; o.extra_args = {"--dir", "/dev/null/game"}; return o; }(),
+         1, {"vrk-cga: cannot create the game folder /dev/null/game: Not a directory"}},
+        {"a game folder under a file", [&] { RunOptions o = on(Program::herc, load); o.extra_args = {"--dir", "/dev/null/game"}; return o; }(),
+         1, {"vrk-herc: cannot create the game folder /dev/null/game: Not a directory"}},
+
+        // Stops: the 10-minute bound is told apart from a stop asked for, and
+        // a --stop-pass that it cuts short is a failure; frame 0 is refused.
+        {"no stop", menus_only, 0, {}, run_end_is("bound")},
+        {"no stop", on(Program::herc, menus_only), 0, {}, run_end_is("bound")},
+        {"a --stop-pass never reached", [&] { RunOptions o = menus_only; o.stop_pass = 5; return o; }(), 1,
+         {"vrk-cga: frame 5 was never reached; the run ended at the 10-minute bound"}, run_end_is("bound")},
+        {"a --stop-pass never reached", [&] { RunOptions o = on(Program::herc, menus_only); o.stop_pass = 5; return o; }(), 1,
+         {"vrk-herc: frame 5 was never reached; the run ended at the 10-minute bound"}, run_end_is("bound")},
+        {"--stop-pass 0", [&] { RunOptions o = menus_only; o.stop_pass = 0; return o; }(), 2,
+         {"vrk-cga: --stop-pass: frames count from 1 (got 0)"}},
+        {"--stop-pass 0", [&] { RunOptions o = on(Program::herc, menus_only); o.stop_pass = 0; return o; }(), 2,
+         {"vrk-herc: --stop-pass: frames count from 1 (got 0)"}},
+        {"--shot-at 0:FILE", [&] { RunOptions o = menus_only; o.shots_at = {{0, "zero.png"}}; return o; }(), 2,
+         {"vrk-cga: --shot-at: frames count from 1 (got 0)"}},
+        {"--shot-at 0:FILE", [&] { RunOptions o = on(Program::herc, menus_only); o.shots_at = {{0, "zero.png"}}; return o; }(), 2,
+         {"vrk-herc: --shot-at: frames count from 1 (got 0)"}},
     };
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
     for (const Hostile& c : cases) {
         const char* program = vrk_test::program_name(c.run.program);
         const std::string what = std::string(program) + ", " + c.what;
+        if (c.video_driver)
+            setenv("SDL_VIDEODRIVER", c.video_driver, 1);
+        else
+            unsetenv("SDL_VIDEODRIVER");
         const RunResult r = vrk_test::run_headless(c.run);
         EXPECT_EQ(r.exit_status, c.status) << what << "\n" << r.stderr_text;
         for (std::string s : c.says) {
@@ -199,7 +382,8 @@ TEST(HostHostile, EachRunEndsWithItsStatusAndReason) {
         if (c.says.empty()) {
             EXPECT_EQ(r.stderr_text, "") << what;
         }
-        expect_lines_named(r.stderr_text, program, what);
+        // The usage block after a bad argument is no message.
+        expect_lines_named(r.stderr_text.substr(0, r.stderr_text.find("\nusage: ")), program, what);
         EXPECT_EQ(hidden_files(r.game_dir), std::vector<std::string>{}) << what;
         EXPECT_EQ(hidden_files(r.dir), std::vector<std::string>{}) << what;
         if (c.check) c.check(r);

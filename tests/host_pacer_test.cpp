@@ -26,8 +26,8 @@ public:
     int sleeps = 0;
 };
 
-// Plays continuously at the sample rate once started; `playing` false
-// stands for a device that has stopped taking sound.
+// Plays continuously at the sample rate (times `drain`) once started;
+// `playing` false stands for a device that has stopped taking sound.
 class FakeDevice : public host::SoundSink {
 public:
     explicit FakeDevice(FakeClock& c) : clock_(c) {}
@@ -43,17 +43,20 @@ public:
         const_cast<FakeDevice*>(this)->play();
         return queued * 1000 / kRate;
     }
+    std::string driver() const override { return driver_name; }
     void play() {
         double dt = clock_.t - last_;
         last_ = clock_.t;
         if (!started || !playing) return;
-        double want = dt * kRate / 1000;
+        double want = dt * kRate / 1000 * drain;
         if (want > queued + 1e-6 && queued_once) ++underruns;
         queued = std::max(0.0, queued - want);
         queued_once = true;
     }
 
     bool open = true;
+    std::string driver_name;
+    double drain = 1;
     bool started = false;
     bool playing = true;
     bool queued_once = false;
@@ -160,6 +163,33 @@ TEST(HostPacer, WindowWithoutSoundWakesOnceAFrame) {
         EXPECT_LE(-r.real_minus_sim(), 1000.0 / 60 + 1 + oversleep) << oversleep;
         EXPECT_GE(-r.real_minus_sim(), -1 - oversleep) << oversleep;
         EXPECT_NEAR(r.clock.sleeps, 600, 10) << oversleep;
+    }
+}
+
+// Which clock sets the pace: the drain of a device whose driver plays, the
+// host's clock for a driver that plays nowhere. Each fake device drains
+// 1/15 fast, as SDL's dummy driver does (512 samples every 10 ms).
+TEST(HostPacer, ADriverThatPlaysNowhereLeavesThePaceToTheHostClock) {
+    struct Case {
+        const char* driver;
+        bool device_sets_pace;
+    };
+    for (Case c : {Case{"", true}, Case{"alsa", true}, Case{"pulseaudio", true}, Case{"pipewire", true},
+                   Case{"dummy", false}, Case{"disk", false}}) {
+        EXPECT_EQ(host::driver_plays(c.driver), c.device_sets_pace) << c.driver;
+        Session r;
+        r.device.driver_name = c.driver;
+        r.device.drain = 512.0 / 480;
+        r.run(10000);
+        if (c.device_sets_pace) {
+            // 10 s of sound drained in 9.375 s of the host's clock.
+            EXPECT_NEAR(r.real_minus_sim(), -625 - host::Pacer::kTargetMs, host::Pacer::kSlackMs + 1) << c.driver;
+            EXPECT_GT(r.device.max_ms, 0) << c.driver;
+        } else {
+            EXPECT_NEAR(r.real_minus_sim(), 0, host::Pacer::kSlackMs + 1) << c.driver;
+            EXPECT_EQ(r.device.max_ms, 0) << c.driver;  // it gets no sound
+            EXPECT_TRUE(r.device.open) << c.driver;
+        }
     }
 }
 

@@ -98,6 +98,16 @@ vrk_test::RunResult run_to(const std::string& keys, long long pass, bool shot = 
     return r;
 }
 
+// A run whose flight ends before frame `pass`.
+vrk_test::RunResult run_past_end(const std::string& keys, long long pass) {
+    vrk_test::RunOptions o;
+    o.keys = keys;
+    o.stop_pass = pass;
+    vrk_test::RunResult r = vrk_test::run_headless(o);
+    EXPECT_TRUE(vrk_test::stop_pass_missed(r)) << r.exit_status << "\n" << r.stderr_text;
+    return r;
+}
+
 struct BankCase {
     const char* name;
     const char* keys;     // from the hover at pass 250
@@ -176,7 +186,7 @@ TEST(ViewFlight, LowHoverEastWarnsOfMountainAThenHitsIt) {
     EXPECT_GT(warned.value("msg_collision"), 0);
 
     // Into it: the flight ends with "HIT MOUNTAIN".
-    const vrk_test::RunResult hit = run_to(kEastIntoMountainA, 700);
+    const vrk_test::RunResult hit = run_past_end(kEastIntoMountainA, 700);
     EXPECT_EQ(hit.value("end_reason"), 10);
     EXPECT_EQ(hit.value("in_menus"), 1);
     EXPECT_GT(hit.value("passes"), 540);
@@ -258,7 +268,7 @@ TEST(ViewFlight, TrimmedDiveEastInForwardFlightEndsInMountainA) {
     EXPECT_GE(warned.value("x"), kMountainAWest);
     EXPECT_GT(warned.value("msg_collision"), 0);
 
-    const vrk_test::RunResult hit = run_to(keys, 600);
+    const vrk_test::RunResult hit = run_past_end(keys, 600);
     EXPECT_EQ(hit.value("end_reason"), 10);
     EXPECT_LT(hit.value("passes"), 600);
     EXPECT_GT(hit.value("altitude"), 64);  // into the mountain, not the ground
@@ -281,7 +291,7 @@ TEST(ViewFlight, SinkingOverMountainBWarnsBelowItsApexThenHitsIt) {
     EXPECT_LT(below.value("altitude"), 1536);
     EXPECT_GT(below.value("msg_collision"), 0);
 
-    const vrk_test::RunResult hit = run_to(kSinkOntoMountainB, 1500);
+    const vrk_test::RunResult hit = run_past_end(kSinkOntoMountainB, 1500);
     EXPECT_EQ(hit.value("end_reason"), 10);
     EXPECT_LT(hit.value("passes"), 1500);
     EXPECT_GT(hit.value("altitude"), 64);

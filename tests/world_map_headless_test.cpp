@@ -78,7 +78,7 @@ TEST(WorldMapHeadless, TanksOverrunTheHomeBaseOfAJetLeftOnThePad) {
     o.stop_pass = 5720;
     const vrk_test::RunResult after = vrk_test::run_headless(o);
     ASSERT_EQ(before.exit_status, 0) << before.stderr_text;
-    ASSERT_EQ(after.exit_status, 0) << after.stderr_text;
+    ASSERT_TRUE(vrk_test::stop_pass_missed(after)) << after.exit_status << "\n" << after.stderr_text;
     EXPECT_EQ(before.value("end_reason"), 0);
     EXPECT_EQ(after.value("end_reason"), 7);
     EXPECT_EQ(after.value("passes"), 5709);  // the flight ended in that pass

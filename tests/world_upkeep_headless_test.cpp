@@ -61,7 +61,7 @@ TEST(WorldUpkeepHeadless, TanksAtTheBaseShootDownAJetThatIsNotServed) {
     o.keys = "p15 3 down\np17 3 up\np100 P down\np102 P up\n";
     o.stop_pass = 8000;
     const vrk_test::RunResult r = vrk_test::run_headless(o);
-    ASSERT_EQ(r.exit_status, 0) << r.stderr_text;
+    ASSERT_TRUE(vrk_test::stop_pass_missed(r)) << r.exit_status << "\n" << r.stderr_text;
     EXPECT_LT(r.value("passes"), 8000);
     EXPECT_EQ(r.value("altitude"), 64);
     EXPECT_EQ(r.value("end_reason"), 8);

@@ -127,6 +127,38 @@ void parse_report(const std::string& text, std::map<std::string, long long>& num
     }
 }
 
+// A word as bash reads it back: in single quotes.
+std::string shell_quoted(const std::string& s) {
+    std::string q = "'";
+    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+void replace_all(std::string& s, const std::string& from, const std::string& to) {
+    for (std::size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
+        s.replace(at, from.size(), to);
+}
+
+// Runs the program with `args` and RunOptions::extra_args (through
+// RunOptions::shell when set) and captures its status, stdout and stderr.
+void finish_run(RunResult& r, const RunOptions& o, std::vector<std::string> args) {
+    args.insert(args.end(), o.extra_args.begin(), o.extra_args.end());
+    std::string exe = o.exe.empty() ? program_exe(o.program) : o.exe;
+    if (!o.shell.empty()) {
+        std::string run = shell_quoted(exe);
+        for (const std::string& a : args) run += " " + shell_quoted(a);
+        std::string line = o.shell;
+        replace_all(line, "{run}", run);
+        replace_all(line, "{dir}", shell_quoted(r.dir));
+        exe = "/bin/bash";
+        args = {"-c", line};
+    }
+    std::string out = r.dir + "/stdout.txt", err = r.dir + "/stderr.txt";
+    r.exit_status = spawn_and_wait(exe, args, out, err, o.file_size_limit);
+    r.stdout_text = read_text(out);
+    r.stderr_text = read_text(err);
+}
+
 }  // namespace
 
 std::string program_exe(Program p) {
@@ -163,8 +195,14 @@ RunResult run_headless(const RunOptions& o) {
     fs::create_directories(r.game_dir);
     if (o.prepare) o.prepare(r.game_dir);
 
-    std::vector<std::string> args = {"--headless", "--dir", r.game_dir};
+    std::vector<std::string> args = {"--dir", r.game_dir};
     if (o.speed_max) { args.push_back("--speed"); args.push_back("max"); }
+    if (o.window) {
+        args.push_back("--mute");
+        finish_run(r, o, args);
+        return r;
+    }
+    args.insert(args.begin(), "--headless");
     // The prelude goes after the script's own lines, so that the line numbers
     // of the script stay as written; the events run by their times.
     std::string keys = o.keys;
@@ -205,14 +243,13 @@ RunResult run_headless(const RunOptions& o) {
         args.push_back(r.sound_log_path);
     }
     if (!o.joystick.empty()) { args.push_back("--joystick"); args.push_back(o.joystick); }
-    args.insert(args.end(), o.extra_args.begin(), o.extra_args.end());
-
-    std::string out = r.dir + "/stdout.txt", err = r.dir + "/stderr.txt";
-    r.exit_status = spawn_and_wait(o.exe.empty() ? program_exe(o.program) : o.exe, args, out, err, o.file_size_limit);
-    r.stdout_text = read_text(out);
-    r.stderr_text = read_text(err);
+    finish_run(r, o, args);
     if (o.report) parse_report(read_text(report_path), r.report, r.report_words);
     return r;
+}
+
+bool stop_pass_missed(const RunResult& r) {
+    return r.exit_status == 1 && r.word("run_end") == "bound" && r.stderr_text.find("was never reached") != std::string::npos;
 }
 
 RunResult run_raw(const std::vector<std::string>& args, const std::string& exe) {

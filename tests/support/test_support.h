@@ -90,6 +90,16 @@ struct RunOptions {
     // When >= 0: no file the program writes may grow past this many bytes
     // (its writes beyond fail as on a full disk).
     long long file_size_limit = -1;
+    // A window run instead: --mute and no --headless, and none of the
+    // options above that need it (no menu prelude, key script, stops or
+    // outputs, so the run must end by itself); SDL's video driver is the
+    // environment's (SDL_VIDEODRIVER=dummy draws nowhere).
+    bool window = false;
+    // When not empty, a bash command line that runs the program the user's
+    // way, with redirections and pipes: "{run}" stands for the program and
+    // its arguments, "{dir}" for the run folder. Its stdout and stderr and
+    // its status are the run's.
+    std::string shell;
 };
 
 
@@ -117,6 +127,11 @@ struct RunResult {
 };
 
 RunResult run_headless(const RunOptions& opts);
+
+// Whether a run's flight ended before its --stop-pass: the run then went on
+// in the menus to the 10-minute bound and ended with status 1, run_end
+// bound and the line that the frame was never reached.
+bool stop_pass_missed(const RunResult& r);
 
 // Runs the executable with exactly these arguments (nothing added) and
 // captures exit status, stdout and stderr. For command-line tests.
