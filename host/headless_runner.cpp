@@ -165,7 +165,7 @@ int run_headless(const HostOptions& opts, const BuildInfo& build, const std::str
         ok = false;
     };
     if (end == RunEnd::load_failed) {
-        fail(load_failure_text(failed_file, dir, m.last_load_error()));
+        fail(load_failure_text(failed_file, dir, m.last_load_error(), build));
     } else {
         if (!hooks.report_missed_shots()) ok = false;
         if (hooks.failed_) ok = false;

@@ -18,8 +18,10 @@ std::string default_game_dir();
 // whole or not at all.
 bool prepare_game_dir(const std::string& dir, const BuildInfo& build, std::string& error);
 
-// The message for a program that could not be loaded, with DOS's reason.
-std::string load_failure_text(const std::string& file, const std::string& dir, std::uint16_t dos_error);
+// The message for a program that could not be loaded, with DOS's reason;
+// for a file of the game folder that is no program of this build, what it is.
+std::string load_failure_text(const std::string& file, const std::string& dir, std::uint16_t dos_error,
+                              const BuildInfo& build);
 
 pc::Machine::Config machine_config(const HostOptions& opts, const BuildInfo& build, const std::string& dir);
 

@@ -189,7 +189,7 @@ int run_window(const HostOptions& opts, const BuildInfo& build, const std::strin
         RunEnd end = run_program(m, build, &failed_file);
         m.set_host(nullptr);
         if (end == RunEnd::load_failed) {
-            std::fprintf(stderr, "%s: %s\n", name, load_failure_text(failed_file, dir, m.last_load_error()).c_str());
+            std::fprintf(stderr, "%s: %s\n", name, load_failure_text(failed_file, dir, m.last_load_error(), build).c_str());
             status = 1;
         }
     }
