@@ -33,6 +33,13 @@ struct TempDir {
             return;
         }
         std::error_code ec;
+        // A test may have made folders read-only; their entries could not
+        // be removed then.
+        fs::permissions(path, fs::perms::owner_all, fs::perm_options::add, ec);
+        for (auto it = fs::recursive_directory_iterator(path, ec); !ec && it != fs::recursive_directory_iterator();
+             it.increment(ec))
+            if (it->is_directory(ec) && !it->is_symlink(ec))
+                fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ec);
         fs::remove_all(path, ec);
     }
 };
@@ -205,7 +212,10 @@ RunResult run_headless(const RunOptions& o) {
         args.push_back(r.sound_log_path);
     }
     if (!o.joystick.empty()) { args.push_back("--joystick"); args.push_back(o.joystick); }
-    args.insert(args.end(), o.extra_args.begin(), o.extra_args.end());
+    for (std::string a : o.extra_args) {
+        for (std::size_t at; (at = a.find("{dir}")) != std::string::npos;) a.replace(at, 5, r.game_dir);
+        args.push_back(a);
+    }
 
     std::string out = r.dir + "/stdout.txt", err = r.dir + "/stderr.txt";
     r.exit_status = spawn_and_wait(o.exe.empty() ? program_exe(o.program) : o.exe, args, out, err, o.file_size_limit);
