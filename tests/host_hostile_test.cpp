@@ -446,7 +446,7 @@ TEST(HostHostile, ReadOnlyFoldersRefusedSlotsAndProgramFilesOfTheUser) {
             const char* what;
             std::string bytes;
         } cut[] = {{"an empty game program file", ""},
-                   {"a cut-short game program file", stub[p].substr(0, 60)},
+                   {"a cut-short game program file", stub[p].substr(0, 40)},
                    {"a cut-short program file of an earlier version", old_stub.substr(0, 50)}};
         for (const auto& c : cut) {
             RunOptions o;
