@@ -43,8 +43,7 @@ bool stale_program_file(const std::string& path, const std::string& program, con
 }
 
 // Writes a file of the game disk that is absent, or (`program`) a stale
-// program file; false with a message when it cannot be
-// written whole.
+// program file; false with a message when it cannot be written whole.
 bool put_file(const std::string& dir, const std::string& name, const std::vector<std::uint8_t>& bytes, bool program,
               std::string& error) {
     bool taken = false;

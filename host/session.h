@@ -14,8 +14,8 @@ namespace host {
 std::string default_game_dir();
 
 // Creates the folder if missing and writes each program file and data file
-// that is absent (and each program file of an earlier version), each one
-// whole or not at all.
+// that is absent (and each program file of an earlier version or cut short),
+// each one whole or not at all.
 bool prepare_game_dir(const std::string& dir, const BuildInfo& build, std::string& error);
 
 // The message for a program that could not be loaded, with DOS's reason;
