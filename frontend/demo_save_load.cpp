@@ -24,7 +24,7 @@ void demo_save() {
         if (slot == kSlotCancelled) return;  // the debrief or the quit follows
         key_handler_restore();
         const std::uint8_t* name = gs.frontend.demo_slot_names.names[slot];
-        if (slot_name_valid(name) && slot_file_create(name)) {
+        if (slot_file_create(name)) {
             // A short write (full disk) leaves the list as it was.
             const std::uint16_t n = file_write_block(demo_buffer.records, kDemoAreaBytes);
             file_close(gs.frontend.file_handle);

@@ -31,7 +31,7 @@ void game_save() {
         }
         key_handler_restore();
         const std::uint8_t* name = game_entry(slot);
-        if (slot_name_valid(name) && slot_file_create(name)) {
+        if (slot_file_create(name)) {
             // The image holds this file's handle and the edited list. A
             // short write (full disk) leaves the list as it was; DOS then
             // keeps the earlier file of that name.

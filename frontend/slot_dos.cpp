@@ -1,7 +1,10 @@
 // The DOS file calls of the slot files: open, create, read, write and close
 // through file handles, with the bytes passing through a transfer area in
 // the game program's memory.
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "core/pc_access.h"
 #include "core/program.h"
@@ -62,17 +65,33 @@ bool dos_name_char(std::uint8_t c) {
 
 }  // namespace
 
-bool slot_name_valid(const std::uint8_t* name) {
+namespace {
+
+// Why a slot name is no plain file name of the game folder: the reason for
+// the machine's line, or "" when it is one.
+std::string slot_name_fault(const std::uint8_t* name) {
     bool filled = false;
     for (int i = 0; i < 8; ++i) {
-        if (!dos_name_char(name[i])) return false;
+        if (!dos_name_char(name[i])) {
+            char shown[40];
+            if (name[i] >= 0x21 && name[i] < 0x7F)
+                std::snprintf(shown, sizeof shown, "DOS takes no '%c' in a file name", name[i]);
+            else
+                std::snprintf(shown, sizeof shown, "DOS takes no byte %02Xh in a file name", name[i]);
+            return shown;
+        }
         if (name[i] != ' ') filled = true;
     }
-    if (!filled || name[8] != '.' || name[12] != 0) return false;
+    if (!filled) return "the name is all blanks";
+    if (name[8] != '.' || name[12] != 0) return "not a slot file name";
     for (int i = 9; i < 12; ++i)
-        if ((name[i] & ~0x20) != ".DAT"[i - 8]) return false;
-    return true;
+        if ((name[i] & ~0x20) != ".DAT"[i - 8]) return "not a slot file name";
+    return "";
 }
+
+}  // namespace
+
+bool slot_name_valid(const std::uint8_t* name) { return slot_name_fault(name).empty(); }
 
 bool file_open(const char* name, std::uint8_t mode) {
     return open_or_create(static_cast<std::uint16_t>(0x3D00 | mode), name);
@@ -81,6 +100,11 @@ bool file_open(const char* name, std::uint8_t mode) {
 bool file_create(const char* name) { return open_or_create(0x3C00, name); }
 
 bool slot_file_create(const std::uint8_t* name) {
+    if (const std::string fault = slot_name_fault(name); !fault.empty()) {
+        const std::uint8_t* end = std::find(name, name + 12, 0);
+        machine().report_not_saved(std::string(name, end), fault);
+        return false;
+    }
     // DOS takes the name in either case.
     char upper[13];
     for (int i = 0; i < 13; ++i)

@@ -23,9 +23,9 @@ inline constexpr std::uint8_t kOpenMode = kCgaBuild ? 2 : 0;  // read and write 
 // Open or create a file; on success file_handle holds its handle.
 bool file_open(const char* name, std::uint8_t mode);
 bool file_create(const char* name);
-// The create of a game or demo slot file (`name` passed slot_name_valid): a
-// slot that names one of the two slot lists is refused like a failed create,
-// since its file would overwrite the list (the machine's line says so).
+// The create of a game or demo slot file: a name slot_name_valid refuses,
+// and a slot that names one of the two slot lists (its file would overwrite
+// the list), are refused like a failed create, with the machine's line.
 bool slot_file_create(const std::uint8_t* name);
 void file_close(std::uint16_t handle);
 // One DOS write or read of `count` bytes with file_handle; the bytes moved.

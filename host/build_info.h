@@ -26,6 +26,10 @@ struct BuildInfo {
         std::uint16_t memory_paras = pc::kBuiltinMinParas;  // PSP included
     };
     std::vector<Program> programs;
+    // The other host program and its built-in programs' files, so that a
+    // program file of that build in a shared game folder is named as such.
+    std::string other_host;
+    std::vector<std::string> other_programs;
     std::string start_program;  // the file run at power-on (--run FILE replaces it)
     // Program files run in turn after the start program has ended, as a
     // batch file would (--run given more than once).

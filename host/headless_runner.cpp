@@ -163,7 +163,7 @@ int run_headless(const HostOptions& opts, const BuildInfo& build, const std::str
     m.set_host(nullptr);
     hooks.drain_speaker(m);
     if (end == RunEnd::stopped && hooks.at_bound_) end = RunEnd::bound;
-    const RunOutcome outcome = run_outcome(m, end, failed_file, dir);
+    const RunOutcome outcome = run_outcome(m, end, failed_file, dir, build);
 
     bool ok = !outcome.failed();
     auto fail = [&](const std::string& msg) {

@@ -16,6 +16,8 @@ int main(int argc, char** argv) {
                   {"LAUNCH_C.EXE", launch_c_program, kLaunchCParas},
                   {"TITLE_C.EXE", title_c_program, kTitleCParas},
                   {"ADAPTER.EXE", adapter_program, kAdapterParas}};
+    b.other_host = "vrk-herc";
+    b.other_programs = {"VRK_H.EXE", "LAUNCH_H.EXE", "TITLE_H.EXE"};
     b.start_program = "VRK_C.EXE";
     b.files = startup_c_files();
     host::add_slot_lists(b);

@@ -22,6 +22,8 @@ int main(int argc, char** argv) {
                   {"ADAPTER.EXE", adapter_program, kAdapterParas}};
     // Power-on runs what a Hercules machine's start-up ran: the three
     // resident picture programs, then the game.
+    b.other_host = "vrk-cga";
+    b.other_programs = {"VRK_C.EXE", "LAUNCH_C.EXE", "TITLE_C.EXE"};
     b.start_program = kResCockpitFile;
     b.then_run = {kResMenuFile, kResDoneFile, "VRK_H.EXE"};
     b.files = startup_h_files();

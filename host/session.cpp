@@ -1,5 +1,6 @@
 #include "host/session.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -23,20 +24,28 @@ std::string default_game_dir() {
 
 namespace {
 
-// Whether the file at `path` is a program file of an earlier version: one
-// that names the same program with other bytes (another memory request).
-bool older_program_file(const std::string& path, const std::string& program, const std::vector<std::uint8_t>& now) {
-    std::vector<std::uint8_t> old(now.size() + 1);  // a longer file is no copy of `now`
+// The first `n` bytes of a file; false when it cannot be read.
+bool first_bytes(const std::string& path, std::size_t n, std::vector<std::uint8_t>& bytes) {
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) return false;
-    old.resize(std::fread(old.data(), 1, old.size(), f));
+    bytes.resize(n);
+    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), f));
+    const bool ok = !std::ferror(f);
     std::fclose(f);
-    return old != now && pc::program_file_program(old) == program;
+    return ok;
 }
 
-// Writes a file of the game disk that is absent, or (`program`) a program
-// file of an earlier version; false with a message when it cannot be
-// written whole.
+// Whether the file at `path` is a program file the host wrote that is not
+// the one it writes now: one of an earlier version (the same program, with
+// another memory request), or one cut short by a write that died.
+bool stale_program_file(const std::string& path, const std::string& program, const std::vector<std::uint8_t>& now) {
+    std::vector<std::uint8_t> old;
+    if (!first_bytes(path, now.size() + 1, old)) return false;  // a longer file is no copy of `now`
+    return old != now && (pc::program_file_program(old) == program || pc::program_file_cut_short(old, now));
+}
+
+// Writes a file of the game disk that is absent, or (`program`) a stale
+// program file; false with a message when it cannot be written whole.
 bool put_file(const std::string& dir, const std::string& name, const std::vector<std::uint8_t>& bytes, bool program,
               std::string& error) {
     bool taken = false;
@@ -44,7 +53,7 @@ bool put_file(const std::string& dir, const std::string& name, const std::vector
     if (taken) return true;  // a folder or link of that name is the user's
     if (path.empty())
         path = (fs::path(dir) / name).string();
-    else if (!program || !older_program_file(path, name, bytes))
+    else if (!program || !stale_program_file(path, name, bytes))
         return true;
     return write_output(path, bytes.data(), bytes.size(), error);
 }
@@ -67,7 +76,31 @@ bool prepare_game_dir(const std::string& dir, const BuildInfo& build, std::strin
     return true;
 }
 
-std::string load_failure_text(const std::string& file, const std::string& dir, std::uint16_t dos_error) {
+namespace {
+
+// What a program file that is no valid executable here is, when it is one
+// the user should know about: a program of the other build, or a file under
+// the name of one of this build's programs that is not the one it writes
+// (left alone at start as the user's).
+std::string refused_program_note(const std::string& file, const std::string& dir, const BuildInfo& build) {
+    pc::DosName n;
+    if (pc::parse_dos_path(file, 0, n) != pc::NameStatus::ok) return "";
+    const std::string path = pc::find_host_file(dir, n.name);
+    std::vector<std::uint8_t> bytes;
+    if (path.empty() || !first_bytes(path, 1024, bytes)) return "";
+    const std::string program = pc::program_file_program(bytes);
+    if (!program.empty() && std::count(build.other_programs.begin(), build.other_programs.end(), program))
+        return "; it is " + build.other_host + "'s " + program + ", not a program of " + build.host_name;
+    for (const BuildInfo::Program& p : build.programs)
+        if (p.file == n.name)
+            return "; " + path + " is not the program file " + build.host_name + " writes: remove it to have it written afresh";
+    return "";
+}
+
+}  // namespace
+
+std::string load_failure_text(const std::string& file, const std::string& dir, std::uint16_t dos_error,
+                              const BuildInfo& build) {
     std::string why;
     switch (dos_error) {
         case 0x02: why = "file not found (DOS error 2)"; break;
@@ -80,6 +113,7 @@ std::string load_failure_text(const std::string& file, const std::string& dir, s
             why = std::string("DOS error ") + code;
         }
     }
+    if (dos_error == 0x0B) why += refused_program_note(file, dir, build);
     return "cannot load " + file + " from " + dir + ": " + why;
 }
 
@@ -120,12 +154,13 @@ RunEnd run_program(pc::Machine& m, const BuildInfo& build, std::string* failed_f
     return RunEnd::program_ended;
 }
 
-RunOutcome run_outcome(const pc::Machine& m, RunEnd end, const std::string& failed_file, const std::string& dir) {
+RunOutcome run_outcome(const pc::Machine& m, RunEnd end, const std::string& failed_file, const std::string& dir,
+                       const BuildInfo& build) {
     RunOutcome out;
     out.end = end;
     if (const pc::Machine::RefusedLoad* r = m.refused_load())
-        out.messages.push_back(r->by + " " + load_failure_text(r->file, r->folder, r->error));
-    if (end == RunEnd::load_failed) out.messages.push_back(load_failure_text(failed_file, dir, m.last_load_error()));
+        out.messages.push_back(r->by + " " + load_failure_text(r->file, r->folder, r->error, build));
+    if (end == RunEnd::load_failed) out.messages.push_back(load_failure_text(failed_file, dir, m.last_load_error(), build));
     if (!out.messages.empty())
         out.end = RunEnd::load_failed;
     else if (!m.stopped_program().empty())

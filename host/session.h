@@ -15,12 +15,14 @@ namespace host {
 std::string default_game_dir();
 
 // Creates the folder if missing and writes each program file and data file
-// that is absent (and each program file of an earlier version), each one
-// whole or not at all.
+// that is absent (and each program file of an earlier version or cut short),
+// each one whole or not at all.
 bool prepare_game_dir(const std::string& dir, const BuildInfo& build, std::string& error);
 
-// The message for a program that could not be loaded, with DOS's reason.
-std::string load_failure_text(const std::string& file, const std::string& dir, std::uint16_t dos_error);
+// The message for a program that could not be loaded, with DOS's reason;
+// for a file of the game folder that is no program of this build, what it is.
+std::string load_failure_text(const std::string& file, const std::string& dir, std::uint16_t dos_error,
+                              const BuildInfo& build);
 
 pc::Machine::Config machine_config(const HostOptions& opts, const BuildInfo& build, const std::string& dir);
 
@@ -43,6 +45,7 @@ struct RunOutcome {
     std::vector<std::string> messages;  // of the failed loads, to print at the end
     bool failed() const { return end == RunEnd::load_failed || end == RunEnd::program_stopped; }
 };
-RunOutcome run_outcome(const pc::Machine& m, RunEnd end, const std::string& failed_file, const std::string& dir);
+RunOutcome run_outcome(const pc::Machine& m, RunEnd end, const std::string& failed_file, const std::string& dir,
+                       const BuildInfo& build);
 
 }  // namespace host

@@ -191,7 +191,7 @@ int run_window(const HostOptions& opts, const BuildInfo& build, const std::strin
         std::string failed_file;
         const RunEnd end = run_program(m, build, &failed_file);
         m.set_host(nullptr);
-        const RunOutcome outcome = run_outcome(m, end, failed_file, dir);
+        const RunOutcome outcome = run_outcome(m, end, failed_file, dir, build);
         for (const std::string& msg : outcome.messages) std::fprintf(stderr, "%s: %s\n", name, msg.c_str());
         if (outcome.failed()) status = 1;
     }

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include <unistd.h>
+
 namespace pc {
 
 namespace {
@@ -16,6 +18,7 @@ namespace {
 constexpr std::uint16_t kTopSeg = kMemoryTopSeg;
 constexpr int kFirstHandle = 5;
 constexpr int kMaxRetries = 16;
+constexpr int kMaxTempNames = 100;
 
 constexpr auto& kTag = kProgramTag;  // program files: see program_file.h
 constexpr std::size_t kTagAt = kProgramTagAt;
@@ -27,14 +30,26 @@ void fail(Regs& r, std::uint16_t code) {
     r.ax = code;
 }
 
-// Where a created file is written until it is closed: beside its place,
-// under a name that is no DOS name (so no program can open it meanwhile),
-// one per handle.
-std::string temp_path_for(const std::string& final_path, int handle) {
-    std::filesystem::path p(final_path);
-    return (p.parent_path() / ("." + p.filename().string() + "." + std::to_string(handle) + ".vrk-new")).string();
+// Opens the file a created file is written into until it is closed: beside
+// its place, under a name that is no DOS name (so no program can open it
+// meanwhile). The name holds this process's id and the handle, and the file
+// is created exclusively: another process or machine writing the same file
+// at the same moment has a file of its own.
+std::FILE* temp_file_open(const std::string& final_path, int handle, std::string& temp_path) {
+    const std::filesystem::path p(final_path);
+    const std::string stem = "." + p.filename().string() + "." + std::to_string(getpid()) + "." + std::to_string(handle);
+    for (int n = 0; n < kMaxTempNames; ++n) {
+        temp_path = (p.parent_path() / (stem + (n ? "." + std::to_string(n) : "") + ".vrk-new")).string();
+        if (std::FILE* f = std::fopen(temp_path.c_str(), "wb+x")) return f;  // never through a link
+        if (errno != EEXIST) break;
+    }
+    temp_path.clear();
+    return nullptr;
 }
 
+// Whether the host says a file or folder may not be written: no write
+// permission for its owner. Decided by the permission bits, so that it
+// holds for every user, the superuser too.
 bool read_only(const std::string& host_path) {
     std::error_code ec;
     auto perms = std::filesystem::status(host_path, ec).permissions();
@@ -50,30 +65,61 @@ void Machine::Impl::not_saved(const std::string& host_path, const std::string& w
                  cfg.message_name.c_str(), host_path.c_str(), why.c_str());
 }
 
+// A DOS name as the host's lines show it: the host file, or where it would
+// go; a name that is no file of a folder is shown inside the game folder.
+std::string Machine::Impl::path_shown(const std::string& dos_name, const DosResolved& res) const {
+    if (!res.new_path.empty()) return res.new_path;
+    if (!res.taken_path.empty()) return res.taken_path;
+    return (std::filesystem::path(drive_folder[2]) / dos_name_shown(dos_name)).string();
+}
+
 void Machine::report_not_saved(const std::string& dos_name, const std::string& why) {
-    DosResolved res = impl_->resolve(dos_name);
-    std::string path = !res.new_path.empty() ? res.new_path : !res.host_path.empty() ? res.host_path : dos_name;
-    impl_->not_saved(path, why);
+    impl_->not_saved(impl_->path_shown(dos_name, impl_->resolve(dos_name)), why);
 }
 
 // Create: the file goes to a temporary file beside its place; the old file
 // of that name (if any) stays untouched until the close puts the new one in.
-void Machine::Impl::create_file(Regs& r, const DosResolved& res, int handle, OpenFile& of) {
-    if (res.new_path.empty()) return fail(r, 5);  // a folder or a link has that name
+// Every refusal is a save that did not happen, and says so.
+void Machine::Impl::create_file(Regs& r, const std::string& dos_name, const DosResolved& res, int handle,
+                                OpenFile& of) {
+    if (res.error || res.new_path.empty()) {  // a name DOS refuses, or a folder or link has it
+        not_saved(path_shown(dos_name, res), res.refusal);
+        return fail(r, res.error ? res.error : 5);
+    }
+    const std::string folder = std::filesystem::path(res.new_path).parent_path().string();
     if (!res.host_path.empty() && read_only(res.host_path)) {
         not_saved(res.host_path, "the file is read-only");
         return fail(r, 5);
     }
+    if (read_only(folder)) {
+        not_saved(res.new_path, "the folder is read-only");
+        return fail(r, 5);
+    }
     of.final_path = res.new_path;
-    of.temp_path = temp_path_for(res.new_path, handle);
-    std::error_code ec;
-    std::filesystem::remove(of.temp_path, ec);  // a leftover (never followed if a link)
-    of.f = std::fopen(of.temp_path.c_str(), "wb+x");
+    of.f = temp_file_open(res.new_path, handle, of.temp_path);
     if (!of.f) {
         not_saved(of.final_path, errno_text());
         return fail(r, 5);
     }
     of.can_read = of.can_write = true;
+}
+
+// Open: a file the host may not write is a file on a write-protected disk.
+// The open succeeds and reads work; each write through the handle fails
+// with access denied.
+void Machine::Impl::open_file(Regs& r, const DosResolved& res, OpenFile& of) {
+    const int mode = r.al() & 7;
+    if (mode > 2) return fail(r, 0x0C);
+    if (res.host_path.empty()) return fail(r, 2);
+    bool writable = mode != 0 && !read_only(res.host_path);
+    if (writable) {
+        of.f = std::fopen(res.host_path.c_str(), "r+b");
+        writable = of.f != nullptr;
+    }
+    if (!of.f) of.f = std::fopen(res.host_path.c_str(), "rb");
+    if (!of.f) return fail(r, 5);
+    of.can_read = mode != 1;
+    of.can_write = writable;
 }
 
 // A write of n bytes at the file position; the count written. A short
@@ -151,6 +197,13 @@ std::string program_file_program(const std::vector<std::uint8_t>& f) {
     return std::string(f.begin() + kNameAt, name_end);
 }
 
+bool program_file_cut_short(const std::vector<std::uint8_t>& f, const std::vector<std::uint8_t>& whole) {
+    if (f.size() >= whole.size()) return false;
+    for (std::size_t i = 0; i < f.size(); ++i)
+        if (f[i] != whole[i] && !(i >= 2 && i < kTagAt && f[i] == 0)) return false;
+    return true;
+}
+
 bool write_program_file(const std::string& folder, const std::string& file_name, const std::string& program_name,
                         std::uint16_t memory_paras) {
     DosName n;
@@ -189,25 +242,38 @@ DosResolved Machine::Impl::resolve(const std::string& dos_path) {
     DosResolved res;
     DosName n;
     int floppies = std::clamp(i.cfg.floppy_drives, 0, 2);
-    if (parse_dos_path(dos_path, floppies, n) != NameStatus::ok) {
+    const NameStatus status = parse_dos_path(dos_path, floppies, n);
+    if (status != NameStatus::ok) {
         res.error = 2;  // a name that could leave the folder does not exist
+        res.refusal = status == NameStatus::device ? n.name.substr(0, n.name.find('.')) + " is a DOS device"
+                      : status == NameStatus::no_drive ? "the machine has no such drive"
+                                                       : "not a file name DOS takes";
         return res;
     }
     for (int tries = 0; i.drive_folder[n.drive].empty(); ++tries) {
         if (n.drive == 2) {
             res.error = 2;
+            res.refusal = "the drive has no folder";
             return res;
         }
         if (tries >= kMaxRetries || !i.critical_error(n.drive)) {
             res.error = 0x15;  // drive not ready
+            res.refusal = "the drive is not ready";
             return res;
         }
     }
     const std::string& folder = i.drive_folder[n.drive];
     bool taken = false;
-    res.host_path = find_host_file(folder, n.name, &taken);
-    if (!taken)
+    res.host_path = find_host_file(folder, n.name, &taken, &res.taken_path);
+    if (taken) {
+        std::error_code ec;
+        const auto st = std::filesystem::symlink_status(res.taken_path, ec);
+        res.refusal = std::filesystem::is_directory(st) ? "a folder has that name"
+                      : std::filesystem::is_symlink(st) ? "a link has that name"
+                                                        : "a special file has that name";
+    } else {
         res.new_path = res.host_path.empty() ? (std::filesystem::path(folder) / n.name).string() : res.host_path;
+    }
     return res;
 }
 
@@ -304,21 +370,15 @@ void Machine::Impl::dos_service(Regs& r) {
             while (h < static_cast<int>(files.size()) && files[h].f) ++h;
             if (h == static_cast<int>(files.size())) return fail(r, 4);
             DosResolved res = resolve(name);
-            if (res.error) return fail(r, res.error);
             OpenFile of;
             of.owner = current_psp;
-            if (r.ah() == 0x3C) {
-                create_file(r, res, h, of);
-                if (r.carry) return;
-            } else {
-                int mode = r.al() & 7;
-                if (mode > 2) return fail(r, 0x0C);
-                if (res.host_path.empty()) return fail(r, 2);
-                of.f = std::fopen(res.host_path.c_str(), mode == 0 ? "rb" : "r+b");
-                of.can_read = mode != 1;
-                of.can_write = mode != 0;
-                if (!of.f) return fail(r, 5);
-            }
+            if (r.ah() == 0x3C)
+                create_file(r, name, res, h, of);
+            else if (!res.error)
+                open_file(r, res, of);
+            else
+                fail(r, res.error);
+            if (r.carry) return;
             files[h] = of;
             r.ax = static_cast<std::uint16_t>(h);
             break;

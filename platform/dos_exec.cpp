@@ -60,8 +60,9 @@ std::uint16_t Machine::Impl::program_file_read(const std::string& path, ProgramI
     img.builtin = program_file_program(f);
     if (!img.builtin.empty()) {
         // A built-in program's file: its header asks for the memory the
-        // program uses.
-        if (!programs.count(img.builtin)) return kNotFound;
+        // program uses. One of a program this machine has not got (the other
+        // build's) is there, but no program it can run.
+        if (!programs.count(img.builtin)) return kBadFormat;
         if (!exe_header_read(f, img) || !img.load.empty()) return kBadFormat;
         img.min_paras = std::max(img.min_paras, kBuiltinMinParas);
         img.max_paras = std::max(img.max_paras, img.min_paras);

@@ -1,6 +1,7 @@
 #include "platform/dos_names.h"
 
 #include <cctype>
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
@@ -74,13 +75,13 @@ NameStatus parse_dos_path(std::string_view path, int floppy_drives, DosName& out
     for (char c : ext)
         if (!allowed_char(c)) return NameStatus::bad_name;
     std::string ub = upper(base);
-    if (is_device(ub)) return NameStatus::bad_name;
     out.name = ub;
     if (!ext.empty()) out.name += "." + upper(ext);
-    return NameStatus::ok;
+    return is_device(ub) ? NameStatus::device : NameStatus::ok;
 }
 
-std::string find_host_file(const std::string& folder, const std::string& name, bool* taken) {
+std::string find_host_file(const std::string& folder, const std::string& name, bool* taken,
+                           std::string* taken_path) {
     namespace fs = std::filesystem;
     if (taken) *taken = false;
     std::error_code ec;
@@ -94,11 +95,31 @@ std::string find_host_file(const std::string& folder, const std::string& name, b
         auto st = fs::symlink_status(it->path(), ec);
         if (ec || !fs::is_regular_file(st)) {
             if (taken) *taken = true;
+            if (taken_path) *taken_path = it->path().string();
             return {};
         }
         return it->path().string();
     }
     return {};
+}
+
+std::string dos_name_shown(std::string_view path) {
+    const std::size_t dot = path.find('.');
+    std::string_view base = path.substr(0, dot);
+    const std::string_view ext = dot == std::string_view::npos ? std::string_view{} : trim_blanks(path.substr(dot));
+    if (!trim_blanks(base).empty()) base = trim_blanks(base);
+    std::string shown;
+    for (char c : upper(base) + upper(ext)) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u >= 0x20 && u < 0x7F) {
+            shown += c;
+        } else {
+            char hex[5];
+            std::snprintf(hex, sizeof hex, "\\x%02X", u);
+            shown += hex;
+        }
+    }
+    return shown;
 }
 
 }  // namespace pc

@@ -116,6 +116,11 @@ std::vector<std::uint8_t> program_file_bytes(const std::string& program_name,
                                              std::uint16_t memory_paras = kBuiltinMinParas);
 // The built-in program such a file names, or "" for any other file.
 std::string program_file_program(const std::vector<std::uint8_t>& bytes);
+// Whether `bytes` is a program file `whole` (program_file_bytes) cut short,
+// as a write that died part way leaves it: shorter, empty included, and
+// equal to it in every byte it has, save header fields before the tag that
+// an earlier version left zero.
+bool program_file_cut_short(const std::vector<std::uint8_t>& bytes, const std::vector<std::uint8_t>& whole);
 // Writes a program file into a host folder. False when the file cannot be
 // written.
 bool write_program_file(const std::string& folder, const std::string& file_name,

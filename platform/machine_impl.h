@@ -85,6 +85,8 @@ struct DosResolved {
     std::string host_path;    // the existing file, if any
     std::string new_path;     // where a created file goes
     std::uint16_t error = 0;  // DOS error code when the name is refused
+    std::string taken_path;   // a folder or link of that name, which nothing replaces
+    std::string refusal;      // why no file may be created there, for the host's line
 };
 
 // A program file as the loader read it: one of the host's built-in programs
@@ -284,7 +286,9 @@ struct Machine::Impl {
     // The record of a load of `dos_path` that DOS refused the running program.
     Machine::RefusedLoad refused(const std::string& dos_path) const;
     [[noreturn]] void terminate(int code, bool resident, std::uint16_t keep_paras);
-    void create_file(Regs& r, const DosResolved& res, int handle, OpenFile& of);
+    void create_file(Regs& r, const std::string& dos_name, const DosResolved& res, int handle, OpenFile& of);
+    void open_file(Regs& r, const DosResolved& res, OpenFile& of);
+    std::string path_shown(const std::string& dos_name, const DosResolved& res) const;
     std::size_t write_file(OpenFile& of, const std::uint8_t* data, std::size_t n);
     bool close_file(OpenFile& of, bool commit);  // false: a created file was discarded
     bool do_exec(const std::string& path);

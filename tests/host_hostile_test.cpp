@@ -7,7 +7,10 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <algorithm>
 #include <functional>
+#include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -64,7 +67,7 @@ std::vector<std::string> runs(const char* file, int times, const char* then) {
 }
 
 struct Hostile {
-    const char* what;
+    std::string what;
     RunOptions run;
     int status;
     std::vector<std::string> says;  // in stderr; {dir} stands for the game folder
@@ -72,6 +75,31 @@ struct Hostile {
     // For a window run: SDL_VIDEODRIVER (nullptr: unset; no display is ever reachable).
     const char* video_driver = "dummy";
 };
+
+// Runs one case (a window run with no display to reach): its status, its lines (each starting with the program's
+// name, none when it says nothing), no temporary file left, then its check.
+void expect_run(const Hostile& c) {
+    const char* program = vrk_test::program_name(c.run.program);
+    const std::string what = std::string(program) + ", " + c.what;
+    if (c.video_driver)
+        setenv("SDL_VIDEODRIVER", c.video_driver, 1);
+    else
+        unsetenv("SDL_VIDEODRIVER");
+    const RunResult r = vrk_test::run_headless(c.run);
+    EXPECT_EQ(r.exit_status, c.status) << what << "\n" << r.stderr_text;
+    for (std::string s : c.says) {
+        for (std::size_t at; (at = s.find("{dir}")) != std::string::npos;) s.replace(at, 5, r.game_dir);
+        EXPECT_NE(r.stderr_text.find(s), std::string::npos) << what << "\nwants: " << s << "\n" << r.stderr_text;
+    }
+    if (c.says.empty()) {
+        EXPECT_EQ(r.stderr_text, "") << what;
+    }
+    // The usage block after a bad argument is no message.
+    expect_lines_named(r.stderr_text.substr(0, r.stderr_text.find("\nusage: ")), program, what);
+    EXPECT_EQ(hidden_files(r.game_dir), std::vector<std::string>{}) << what;
+    EXPECT_EQ(hidden_files(r.dir), std::vector<std::string>{}) << what;
+    if (c.check) c.check(r);
+}
 
 RunOptions on(Program p, RunOptions o) {
     o.program = p;
@@ -317,14 +345,14 @@ TEST(HostHostile, EachRunEndsWithItsStatusAndReason) {
          shell(Program::herc, "set -o pipefail; {run} --report /dev/stderr 2>&1 >/dev/null | grep -x 'run_end stop'"), 0,
          {}, stdout_is("run_end stop\n")},
         {"--report /dev/stdout appended to a log",
-         shell(Program::cga, "echo earlier >{dir}/log; ( echo x; {run} --report /dev/stdout; echo y ) >>{dir}/log"), 0,
+         shell(Program::cga, "echo earlier >{tmp}/log; ( echo x; {run} --report /dev/stdout; echo y ) >>{tmp}/log"), 0,
          {}, log_is("earlier\nx\npasses ", "\ny\n")},
         {"--report /dev/fd/3 appended to a log",
-         shell(Program::herc, "echo earlier >{dir}/log; {run} --report /dev/fd/3 3>>{dir}/log"), 0, {},
+         shell(Program::herc, "echo earlier >{tmp}/log; {run} --report /dev/fd/3 3>>{tmp}/log"), 0, {},
          log_is("earlier\npasses ", "\n")},
         {"--report into a FIFO",
-         shell(Program::cga, "mkfifo {dir}/fifo; cat {dir}/fifo >{dir}/log & {run} --report {dir}/fifo; s=$?; wait; "
-                             "test -p {dir}/fifo && exit $s"),
+         shell(Program::cga, "mkfifo {tmp}/fifo; cat {tmp}/fifo >{tmp}/log & {run} --report {tmp}/fifo; s=$?; wait; "
+                             "test -p {tmp}/fifo && exit $s"),
          0, {}, log_is("passes ", "\n")},
         {"--shot over a file-size limit", shot_under_limit(Program::cga, false), 1,
          {"vrk-cga: cannot write ", "/shot.png: File too large"}},
@@ -366,28 +394,286 @@ TEST(HostHostile, EachRunEndsWithItsStatusAndReason) {
     };
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
-    for (const Hostile& c : cases) {
-        const char* program = vrk_test::program_name(c.run.program);
-        const std::string what = std::string(program) + ", " + c.what;
-        if (c.video_driver)
-            setenv("SDL_VIDEODRIVER", c.video_driver, 1);
-        else
-            unsetenv("SDL_VIDEODRIVER");
-        const RunResult r = vrk_test::run_headless(c.run);
-        EXPECT_EQ(r.exit_status, c.status) << what << "\n" << r.stderr_text;
-        for (std::string s : c.says) {
-            if (const std::size_t at = s.find("{dir}"); at != std::string::npos) s.replace(at, 5, r.game_dir);
-            EXPECT_NE(r.stderr_text.find(s), std::string::npos) << what << "\nwants: " << s << "\n" << r.stderr_text;
-        }
-        if (c.says.empty()) {
-            EXPECT_EQ(r.stderr_text, "") << what;
-        }
-        // The usage block after a bad argument is no message.
-        expect_lines_named(r.stderr_text.substr(0, r.stderr_text.find("\nusage: ")), program, what);
-        EXPECT_EQ(hidden_files(r.game_dir), std::vector<std::string>{}) << what;
-        EXPECT_EQ(hidden_files(r.dir), std::vector<std::string>{}) << what;
-        if (c.check) c.check(r);
+    for (const Hostile& c : cases) expect_run(c);
+}
+
+// What a user's game folder holds: each entry's kind and bytes (a link: its
+// target), by name.
+using Folder = std::map<std::string, std::string>;
+Folder folder_of(const std::string& dir) {
+    Folder f;
+    for (const auto& e : fs::directory_iterator(dir)) {
+        const std::string name = e.path().filename().string();
+        if (e.is_symlink()) f[name] = "link " + fs::read_symlink(e.path()).string();
+        else if (e.is_directory()) f[name] = "folder";
+        else f[name] = as_string(vrk_test::read_file_bytes(e.path().string()));
     }
+    return f;
+}
+
+// The game folder as a user has it: set up by a first run of the program
+// (`p`), then `put` adds or changes the user's files; `read_only` then takes
+// the write permission from the folder and everything in it (chmod -R a-w).
+// The programs go by the permission bits, so this holds for the superuser
+// too. `kept` (when given) receives what the folder held: the check's
+// reference that nothing in it changed.
+std::function<void(const std::string&)> user_folder(Program p, std::function<void(const std::string&)> put,
+                                                     bool read_only, std::shared_ptr<Folder> kept = nullptr) {
+    return [=](const std::string& d) {
+        vrk_test::run_raw({"--headless", "--dir", d, "--stop-ms", "1"}, vrk_test::program_exe(p));
+        if (put) put(d);
+        if (kept) *kept = folder_of(d);
+        if (!read_only) return;
+        const auto write = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+        for (const auto& e : fs::recursive_directory_iterator(d))
+            if (!e.is_symlink()) fs::permissions(e.path(), write, fs::perm_options::remove);
+        fs::permissions(d, write, fs::perm_options::remove);
+    };
+}
+
+// The number of lit pixels of a screenshot.
+long long lit_pixels(const std::string& png) {
+    const vrk_test::Image img = vrk_test::read_png(png);
+    return std::count_if(img.pixels.begin(), img.pixels.end(), [](std::uint32_t v) { return v != 0; });
+}
+
+// A read-only game folder is a write-protected disk: what the programs read
+// from it works in both builds (saved games, demos, the loading pictures and
+// the launchers' prompt), and a save opens its slot screen and ends with the
+// line of a save that did not happen. Saves the machine refuses for their
+// names or for what their file is say so too. Program files cut short are
+// written afresh; a program of the other build is named. Nothing else in the
+// folder changes.
+TEST(HostHostile, ReadOnlyFoldersRefusedSlotsAndProgramFilesOfTheUser) {
+    const Program both[] = {Program::cga, Program::herc};
+    std::map<Program, long long> t5;
+    std::map<Program, std::string> image;  // a saved game of each build, at the end of its pass 40
+    std::map<Program, std::string> stub;   // the program file of the game, as the host writes it
+    for (Program p : both) {
+        t5[p] = ms_at_pass(5, "COMBAT PILOT", p);
+        RunOptions o;
+        o.program = p;
+        o.stop_pass = 40;
+        o.dump = true;
+        const RunResult r = vrk_test::run_headless(o);
+        ASSERT_EQ(r.exit_status, 0) << r.stderr_text;
+        ASSERT_EQ(r.value("frame_counter"), 40);
+        image[p] = as_string(vrk_test::read_file_bytes(r.dump_path));
+        stub[p] = as_string(vrk_test::read_file_bytes(r.game_dir + (p == Program::cga ? "/VRK_C.EXE" : "/VRK_H.EXE")));
+    }
+    const std::string save_list = builtin_list("GAME    .DAT");
+    const char* const game[] = {"VRK_C.EXE", "VRK_H.EXE"};
+    auto game_file = [&](Program p) { return std::string(game[p == Program::herc]); };
+    auto keys_load = [&](Program p) {
+        return "p5 Ctrl down\np5 L down\n" + at(t5[p] + 300, "L up") + at(t5[p] + 300, "Ctrl up") +
+               at(t5[p] + 500, "Enter tap");
+    };
+    std::vector<Hostile> cases;
+    auto unchanged = [](std::shared_ptr<Folder> kept, std::function<void(const RunResult&)> more = nullptr) {
+        return [=](const RunResult& r) {
+            EXPECT_EQ(folder_of(r.game_dir), *kept) << "the folder changed";
+            if (more) more(r);
+        };
+    };
+
+    for (Program p : both) {
+        const char* name = vrk_test::program_name(p);
+        const std::string n = name;
+        // Loads of a saved game and of a demo.
+        {
+            auto kept = std::make_shared<Folder>();
+            RunOptions o;
+            o.program = p;
+            o.prepare = user_folder(p, [&, p](const std::string& d) { put_file(d, "GAME.DAT", image[p]); }, true, kept);
+            o.keys = keys_load(p);
+            o.stop_pass = 6;
+            cases.push_back({"a saved game loaded from a read-only folder", o, 0, {},
+                             unchanged(kept, [](const RunResult& r) { EXPECT_EQ(r.value("frame_counter"), 41); })});
+        }
+        {
+            std::string demo(3000, '\0');
+            const unsigned char records[] = {2, 0, 24, 0, 0xFF, 20, 0, 24, 0, 0, 21, 0, 0x2C, 0, 0};
+            demo.replace(0, sizeof records, reinterpret_cast<const char*>(records), sizeof records);
+            auto kept = std::make_shared<Folder>();
+            RunOptions o = demo_playback({}, 22, p);
+            o.prepare = user_folder(p, [demo](const std::string& d) { put_file(d, "DEMO.DAT", demo); }, true, kept);
+            o.dump = false;
+            cases.push_back({"a demo played from a read-only folder", o, 0, {}, unchanged(kept, [](const RunResult& r) {
+                                 EXPECT_EQ(r.value("demo_playing"), 255);
+                                 EXPECT_GT(r.value("throttle"), 0);  // P held from frame 2 to 20
+                             })});
+        }
+        // The loading picture, the launcher's, and its prompt for the game
+        // disk when the game is nowhere (its name in the folder is a folder,
+        // the disk in A: holds no game).
+        const std::string title = p == Program::cga ? "TITLE_C.EXE" : "TITLE_H.EXE";
+        const std::string launch = p == Program::cga ? "LAUNCH_C.EXE" : "LAUNCH_H.EXE";
+        {
+            auto kept = std::make_shared<Folder>();
+            RunOptions o;
+            o.program = p;
+            o.prepare = user_folder(p, nullptr, true, kept);
+            o.menu = "";
+            o.stop_ms = 3000;
+            o.shot = true;
+            o.extra_args = {"--run", title};
+            cases.push_back({"the loading picture from a read-only folder", o, 0, {},
+                             unchanged(kept, [](const RunResult& r) { EXPECT_GT(lit_pixels(r.shot_path), 10000); })});
+            o.extra_args = {"--run", title, "--run", launch};
+            cases.push_back({"the launcher in a read-only folder", o, 0, {}, unchanged(kept, [](const RunResult& r) {
+                                 EXPECT_EQ(r.value("launch_loading_shows"), 1);
+                                 EXPECT_EQ(r.value("in_menus"), 1);  // the game runs
+                             })});
+            auto kept2 = std::make_shared<Folder>();
+            o.prepare = [=](const std::string& d) {
+                const std::string disk = d + "/../disk_a";
+                fs::create_directory(disk);
+                user_folder(p, [=](const std::string& g) {
+                    fs::remove(g + "/" + game_file(p));
+                    fs::create_directory(g + "/" + game_file(p));
+                }, true, kept2)(d);
+                fs::permissions(disk, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                                fs::perm_options::remove);
+            };
+            o.extra_args.insert(o.extra_args.end(), {"--drive-a", "{dir}/../disk_a"});
+            cases.push_back({"the launcher's disk prompt with a read-only disk in A:", o, 0, {},
+                             unchanged(kept2, [](const RunResult& r) {
+                                 EXPECT_GE(r.value("launch_prompt_shows"), 1);
+                                 EXPECT_GT(lit_pixels(r.shot_path), 10000);
+                             })});
+        }
+        // Saves into a read-only folder: over an earlier file, and a new one.
+        for (bool earlier : {true, false}) {
+            auto kept = std::make_shared<Folder>();
+            RunOptions o;
+            o.program = p;
+            o.prepare = user_folder(p, [=](const std::string& d) {
+                if (earlier) put_file(d, "GAME.DAT", std::string(65535, 'S'));
+            }, true, kept);
+            o.keys = save_keys(t5[p]);
+            o.stop_pass = 20;
+            cases.push_back({earlier ? "a save over a file in a read-only folder" : "a new save in a read-only folder", o,
+                             0,
+                             {n + ": could not save {dir}/GAME.DAT (" +
+                              (earlier ? "the file is read-only" : "the folder is read-only") + ")"},
+                             unchanged(kept, [](const RunResult& r) { EXPECT_EQ(r.value("passes"), 20); })});
+        }
+        // Slots the machine refuses for their names, and for what their file
+        // is: each is a save that did not happen, and says why.
+        const struct {
+            const char* slot;
+            std::string says;
+        } refused[] = {
+            {"CON     .DAT", "{dir}/CON.DAT (CON is a DOS device)"},
+            {"nul     .dat", "{dir}/NUL.DAT (NUL is a DOS device)"},
+            {"AUX     .DAT", "{dir}/AUX.DAT (AUX is a DOS device)"},
+            {"PRN     .DAT", "{dir}/PRN.DAT (PRN is a DOS device)"},
+            {"COM1    .DAT", "{dir}/COM1.DAT (COM1 is a DOS device)"},
+            {"LPT1    .DAT", "{dir}/LPT1.DAT (LPT1 is a DOS device)"},
+            {"CLOCK$  .DAT", "{dir}/CLOCK$.DAT (CLOCK$ is a DOS device)"},
+            {"        .DAT", "{dir}/        .DAT (the name is all blanks)"},
+            {"G\\AME   .DAT", "{dir}/G\\AME.DAT (DOS takes no '\\' in a file name)"},
+            {"G:ME    .DAT", "{dir}/G:ME.DAT (DOS takes no ':' in a file name)"},
+            {"G*ME    .DAT", "{dir}/G*ME.DAT (DOS takes no '*' in a file name)"},
+        };
+        for (const auto& c : refused) {
+            auto kept = std::make_shared<Folder>();
+            RunOptions o;
+            o.program = p;
+            const std::string slot = c.slot;
+            o.prepare = user_folder(p, [=](const std::string& d) { put_file(d, "SAVELIST.DAT", builtin_list(slot.c_str())); },
+                                    false, kept);
+            o.keys = save_keys(t5[p]);
+            o.stop_pass = 20;
+            cases.push_back({"a slot named " + slot, o, 0, {n + ": could not save " + c.says}, unchanged(kept)});
+        }
+        const struct {
+            const char* what;
+            std::function<void(const std::string&)> make;
+            const char* says;
+        } taken[] = {
+            {"a slot whose file is a folder", [](const std::string& d) { fs::create_directory(d + "/GAME.DAT"); },
+             "a folder has that name"},
+            {"a slot whose file is a link",
+             [](const std::string& d) {
+                 put_file(d, "../OUTSIDE.DAT", "keep");
+                 fs::create_symlink("../OUTSIDE.DAT", d + "/GAME.DAT");
+             },
+             "a link has that name"},
+            {"a slot whose file is a dangling link",
+             [](const std::string& d) { fs::create_symlink("../NOWHERE.DAT", d + "/game.dat"); },
+             "a link has that name"},
+        };
+        for (const auto& c : taken) {
+            auto kept = std::make_shared<Folder>();
+            RunOptions o;
+            o.program = p;
+            o.prepare = user_folder(p, c.make, false, kept);
+            o.keys = save_keys(t5[p]);
+            o.stop_pass = 20;
+            const std::string file = std::string(c.what).find("dangling") != std::string::npos ? "game.dat" : "GAME.DAT";
+            cases.push_back({c.what, o, 0, {n + ": could not save {dir}/" + file + " (" + c.says + ")"},
+                             unchanged(kept, [](const RunResult& r) {
+                                 if (vrk_test::file_exists(r.dir + "/OUTSIDE.DAT"))
+                                     EXPECT_EQ(vrk_test::read_text(r.dir + "/OUTSIDE.DAT"), "keep");
+                                 EXPECT_FALSE(vrk_test::file_exists(r.dir + "/NOWHERE.DAT"));
+                             })});
+        }
+        // The game's program file cut short (empty, part of the one the host
+        // writes, part of an earlier version's) is written afresh; the user's
+        // own file of that name is left, and its refusal names it.
+        std::string old_stub(105, '\0');
+        old_stub.replace(0, 2, "MZ");
+        old_stub.replace(0x20, 9, std::string("VRK-PROG\0", 9));
+        old_stub.replace(0x29, 9, game_file(p));
+        const struct {
+            const char* what;
+            std::string bytes;
+        } cut[] = {{"an empty game program file", ""},
+                   {"a cut-short game program file", stub[p].substr(0, 40)},
+                   {"a cut-short program file of an earlier version", old_stub.substr(0, 50)}};
+        for (const auto& c : cut) {
+            RunOptions o;
+            o.program = p;
+            const std::string bytes = c.bytes, file = game_file(p);
+            o.prepare = user_folder(p, [=](const std::string& d) { put_file(d, file, bytes); }, false);
+            o.stop_pass = 3;
+            cases.push_back({c.what, o, 0, {}, [=, &stub](const RunResult& r) {
+                                 EXPECT_EQ(r.value("passes"), 3);
+                                 EXPECT_EQ(as_string(vrk_test::read_file_bytes(r.game_dir + "/" + file)), stub[p]);
+                             }});
+        }
+        {
+            RunOptions o;
+            o.program = p;
+            const std::string file = game_file(p);
+            o.prepare = user_folder(p, [=](const std::string& d) { put_file(d, file, "MZ the user's own"); }, false);
+            o.stop_pass = 3;
+            cases.push_back({"the user's own file under the game's name", o, 1,
+                             {n + ": cannot load " + file + " from {dir}: not a valid executable (DOS error 0Bh); {dir}/" +
+                              file + " is not the program file " + n + " writes: remove it to have it written afresh"},
+                             [=](const RunResult& r) {
+                                 EXPECT_EQ(vrk_test::read_text(r.game_dir + "/" + file), "MZ the user's own");
+                             }});
+        }
+        // A folder shared by both builds: the other build's program is there,
+        // and named.
+        {
+            const Program other = p == Program::cga ? Program::herc : Program::cga;
+            const std::string other_title = other == Program::cga ? "TITLE_C.EXE" : "TITLE_H.EXE";
+            RunOptions o;
+            o.program = p;
+            o.prepare = user_folder(other, nullptr, false);
+            o.menu = "";
+            o.stop_ms = 3000;
+            o.extra_args = {"--run", other_title};
+            cases.push_back({"the other build's program", o, 1,
+                             {n + ": cannot load " + other_title + " from {dir}: not a valid executable (DOS error 0Bh); it is " +
+                              vrk_test::program_name(other) + "'s " + other_title + ", not a program of " + n},
+                             [](const RunResult& r) { EXPECT_EQ(r.word("run_end"), "load_failed"); }});
+        }
+    }
+    for (const Hostile& c : cases) expect_run(c);
 }
 
 // The command line belongs to its build: vrk-herc has no --ega and names its

@@ -10,6 +10,9 @@
 
 #include "platform/machine.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -349,6 +352,133 @@ TEST(PlatformDos, CreatedFilesReplaceTheOldOneOnlyWhenWhole) {
     int entries = 0;
     for (auto& e : fs::directory_iterator(t.game())) entries += e.exists() ? 1 : 0;
     EXPECT_EQ(entries, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// Handle `h` read (3Fh) or written (40h) with `bytes` bytes; the registers after.
+pc::Regs file_io(pc::Machine& m, std::uint16_t ax, std::uint16_t h, std::uint16_t bytes) {
+    return dos_io(m, ax, h, bytes, 0x100);
+}
+
+// The entries of a folder whose names start with a dot: temporary files.
+std::vector<std::string> hidden_in(const std::string& dir) {
+    std::vector<std::string> names;
+    for (auto& e : fs::directory_iterator(dir))
+        if (e.path().filename().string()[0] == '.') names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+constexpr auto kWriteBits = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+
+// A file without write permission is a file on a write-protected disk: it
+// opens for reading and writing, reads work, and each write fails with
+// access denied, the file as it was and no critical error raised. A create
+// in a folder without write permission fails and says so. The permission
+// bits decide, for the superuser as well.
+TEST(PlatformDos, FilesTheHostMayNotWriteAreWriteProtected) {
+    TempFolder t;
+    const fs::path file = fs::path(t.game()) / "SAVELIST.DAT";
+    std::ofstream(file, std::ios::binary) << "the list";
+    fs::permissions(file, kWriteBits, fs::perm_options::remove);
+    pc::Machine m(config(t));
+    int criterr_calls = 0;
+    const pc::FarAddr h = m.register_handler("criterr", [&](pc::Machine&, pc::Regs& r) {
+        ++criterr_calls;
+        r.set_al(3);
+    });
+    m.set_vector(0x24, h);
+    for (std::uint16_t mode : {0x3D02, 0x3D01}) {
+        pc::Regs r = dos(m, mode, "SAVELIST.DAT");
+        ASSERT_FALSE(r.carry) << mode;
+        const std::uint16_t handle = r.ax;
+        r = file_io(m, 0x3F00, handle, 100);
+        EXPECT_EQ(r.carry, mode == 0x3D01) << mode;  // a write-only handle reads nothing
+        if (mode == 0x3D02) EXPECT_EQ(r.ax, 8);
+        r = file_io(m, 0x4000, handle, 4);
+        EXPECT_TRUE(r.carry) << mode;
+        EXPECT_EQ(r.ax, 5) << mode;
+        EXPECT_FALSE(dos(m, 0x3E00, "", handle).carry) << mode;
+    }
+    EXPECT_EQ(read_all(file), "the list");
+    EXPECT_EQ(criterr_calls, 0);
+
+    fs::permissions(t.game(), kWriteBits, fs::perm_options::remove);
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(dos(m, 0x3C00, "GAME    .DAT").carry);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("could not save " + t.game() + "/GAME.DAT (the folder is read-only)"), std::string::npos) << err;
+    fs::permissions(t.game(), fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_EQ(hidden_in(t.game()), std::vector<std::string>{});
+    EXPECT_FALSE(fs::exists(fs::path(t.game()) / "GAME.DAT"));
+}
+
+// A folder installed for all users: another user's files, readable, not
+// writable. Run as a user without privileges, the machine reads them and
+// refuses each write as above. Acting as another user needs the superuser.
+TEST(PlatformDos, AnotherUsersFilesAreWriteProtected) {
+    if (geteuid() != 0) GTEST_SKIP() << "only the superuser can act as another user here";
+    TempFolder t;
+    const fs::path file = fs::path(t.game()) / "KLOAD_C.LOD";
+    std::ofstream(file, std::ios::binary) << "a picture";
+    fs::permissions(t.root, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                fs::perms::others_read | fs::perms::others_exec);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        int failed = 0;
+        if (setgid(65534) != 0 || setuid(65534) != 0 || geteuid() == 0) _exit(100);
+        pc::Machine m(config(t));
+        pc::Regs r = dos(m, 0x3D02, "KLOAD_C.LOD");
+        if (r.carry) _exit(101);
+        const std::uint16_t handle = r.ax;
+        r = file_io(m, 0x3F00, handle, 100);
+        failed |= r.carry || r.ax != 9 ? 1 : 0;
+        r = file_io(m, 0x4000, handle, 4);
+        failed |= !r.carry || r.ax != 5 ? 2 : 0;
+        dos(m, 0x3E00, "", handle);
+        failed |= !dos(m, 0x3C00, "GAME.DAT").carry ? 4 : 0;  // the folder is not this user's to write
+        _exit(failed);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(read_all(file), "a picture");
+}
+
+// Two machines (as two programs would) saving the same file at once: each
+// writes a temporary file of its own, named with the process and its
+// handle, created exclusively. Each close puts one whole file in place,
+// never the other's half-written one.
+TEST(PlatformDos, TwoSavesOfOneFileAtOnceEachPutAWholeFile) {
+    TempFolder t;
+    const fs::path file = fs::path(t.game()) / "GAME.DAT";
+    pc::Machine a(config(t)), b(config(t));
+    auto start = [](pc::Machine& m, char fill) {
+        const pc::Regs r = dos(m, 0x3C00, "GAME    .DAT");
+        EXPECT_FALSE(r.carry);
+        for (int i = 0; i < 200; ++i) m.write8(kBuf, static_cast<std::uint16_t>(0x100 + i), static_cast<std::uint8_t>(fill));
+        EXPECT_EQ(file_io(m, 0x4000, r.ax, 100).ax, 100);  // the first half
+        return r.ax;
+    };
+    const std::uint16_t ha = start(a, 'a'), hb = start(b, 'b');
+    ASSERT_EQ(ha, hb);  // the same handle in each machine
+    const std::vector<std::string> temps = hidden_in(t.game());
+    ASSERT_EQ(temps.size(), 2u);
+    EXPECT_NE(temps[0], temps[1]);
+    for (const std::string& n : temps) EXPECT_EQ(n.rfind(".GAME.DAT." + std::to_string(getpid()) + ".", 0), 0u) << n;
+
+    EXPECT_EQ(file_io(a, 0x4000, ha, 100).ax, 100);
+    EXPECT_FALSE(dos(a, 0x3E00, "", ha).carry);
+    EXPECT_EQ(read_all(file), std::string(200, 'a'));
+    EXPECT_EQ(file_io(b, 0x4000, hb, 100).ax, 100);
+    EXPECT_FALSE(dos(b, 0x3E00, "", hb).carry);
+    EXPECT_EQ(read_all(file), std::string(200, 'b'));
+    EXPECT_EQ(hidden_in(t.game()), std::vector<std::string>{});
 }
 
 }  // namespace

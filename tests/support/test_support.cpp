@@ -33,6 +33,13 @@ struct TempDir {
             return;
         }
         std::error_code ec;
+        // A test may have made folders read-only; their entries could not
+        // be removed then.
+        fs::permissions(path, fs::perms::owner_all, fs::perm_options::add, ec);
+        for (auto it = fs::recursive_directory_iterator(path, ec); !ec && it != fs::recursive_directory_iterator();
+             it.increment(ec))
+            if (it->is_directory(ec) && !it->is_symlink(ec))
+                fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ec);
         fs::remove_all(path, ec);
     }
 };
@@ -142,14 +149,17 @@ void replace_all(std::string& s, const std::string& from, const std::string& to)
 // Runs the program with `args` and RunOptions::extra_args (through
 // RunOptions::shell when set) and captures its status, stdout and stderr.
 void finish_run(RunResult& r, const RunOptions& o, std::vector<std::string> args) {
-    args.insert(args.end(), o.extra_args.begin(), o.extra_args.end());
+    for (std::string a : o.extra_args) {
+        replace_all(a, "{dir}", r.game_dir);
+        args.push_back(a);
+    }
     std::string exe = o.exe.empty() ? program_exe(o.program) : o.exe;
     if (!o.shell.empty()) {
         std::string run = shell_quoted(exe);
         for (const std::string& a : args) run += " " + shell_quoted(a);
         std::string line = o.shell;
         replace_all(line, "{run}", run);
-        replace_all(line, "{dir}", shell_quoted(r.dir));
+        replace_all(line, "{tmp}", shell_quoted(r.dir));
         exe = "/bin/bash";
         args = {"-c", line};
     }

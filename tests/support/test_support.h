@@ -82,7 +82,7 @@ struct RunOptions {
     bool dump = false;         // --dump
     bool sound_log = false;    // --sound-log
     std::string joystick;      // --joystick X,Y,BUTTONS when not empty
-    std::vector<std::string> extra_args;
+    std::vector<std::string> extra_args;  // "{dir}" in one stands for the game folder
     // Called with the game folder (already created, still empty) before the
     // run, e.g. to place slot files or saved games.
     std::function<void(const std::string& game_dir)> prepare;
@@ -97,7 +97,7 @@ struct RunOptions {
     bool window = false;
     // When not empty, a bash command line that runs the program the user's
     // way, with redirections and pipes: "{run}" stands for the program and
-    // its arguments, "{dir}" for the run folder. Its stdout and stderr and
+    // its arguments, "{tmp}" for the run folder. Its stdout and stderr and
     // its status are the run's.
     std::string shell;
 };
