@@ -590,18 +590,19 @@ TEST(HostHostile, ReadOnlyFoldersRefusedSlotsAndProgramFilesOfTheUser) {
         const struct {
             const char* what;
             std::function<void(const std::string&)> make;
+            const char* file;  // the entry in the game folder that has the slot's name
             const char* says;
         } taken[] = {
             {"a slot whose file is a folder", [](const std::string& d) { fs::create_directory(d + "/GAME.DAT"); },
-             "a folder has that name"},
+             "GAME.DAT", "a folder has that name"},
             {"a slot whose file is a link",
              [](const std::string& d) {
                  put_file(d, "../OUTSIDE.DAT", "keep");
                  fs::create_symlink("../OUTSIDE.DAT", d + "/GAME.DAT");
              },
-             "a link has that name"},
+             "GAME.DAT", "a link has that name"},
             {"a slot whose file is a dangling link",
-             [](const std::string& d) { fs::create_symlink("../NOWHERE.DAT", d + "/game.dat"); },
+             [](const std::string& d) { fs::create_symlink("../NOWHERE.DAT", d + "/game.dat"); }, "game.dat",
              "a link has that name"},
         };
         for (const auto& c : taken) {
@@ -611,8 +612,7 @@ TEST(HostHostile, ReadOnlyFoldersRefusedSlotsAndProgramFilesOfTheUser) {
             o.prepare = user_folder(p, c.make, false, kept);
             o.keys = save_keys(t5[p]);
             o.stop_pass = 20;
-            const std::string file = std::string(c.what).find("dangling") != std::string::npos ? "game.dat" : "GAME.DAT";
-            cases.push_back({c.what, o, 0, {n + ": could not save {dir}/" + file + " (" + c.says + ")"},
+            cases.push_back({c.what, o, 0, {n + ": could not save {dir}/" + c.file + " (" + c.says + ")"},
                              unchanged(kept, [](const RunResult& r) {
                                  if (vrk_test::file_exists(r.dir + "/OUTSIDE.DAT"))
                                      EXPECT_EQ(vrk_test::read_text(r.dir + "/OUTSIDE.DAT"), "keep");
