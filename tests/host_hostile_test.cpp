@@ -592,6 +592,7 @@ TEST(HostHostile, ReadOnlyFoldersRefusedSlotsAndProgramFilesOfTheUser) {
             std::function<void(const std::string&)> make;
             const char* file;  // the entry in the game folder that has the slot's name
             const char* says;
+            bool outside = false;  // the link leads to ../OUTSIDE.DAT, which must keep its text
         } taken[] = {
             {"a slot whose file is a folder", [](const std::string& d) { fs::create_directory(d + "/GAME.DAT"); },
              "GAME.DAT", "a folder has that name"},
@@ -600,7 +601,7 @@ TEST(HostHostile, ReadOnlyFoldersRefusedSlotsAndProgramFilesOfTheUser) {
                  put_file(d, "../OUTSIDE.DAT", "keep");
                  fs::create_symlink("../OUTSIDE.DAT", d + "/GAME.DAT");
              },
-             "GAME.DAT", "a link has that name"},
+             "GAME.DAT", "a link has that name", true},
             {"a slot whose file is a dangling link",
              [](const std::string& d) { fs::create_symlink("../NOWHERE.DAT", d + "/game.dat"); }, "game.dat",
              "a link has that name"},
@@ -613,9 +614,11 @@ TEST(HostHostile, ReadOnlyFoldersRefusedSlotsAndProgramFilesOfTheUser) {
             o.keys = save_keys(t5[p]);
             o.stop_pass = 20;
             cases.push_back({c.what, o, 0, {n + ": could not save {dir}/" + c.file + " (" + c.says + ")"},
-                             unchanged(kept, [](const RunResult& r) {
-                                 if (vrk_test::file_exists(r.dir + "/OUTSIDE.DAT"))
+                             unchanged(kept, [outside = c.outside](const RunResult& r) {
+                                 if (outside) {
+                                     ASSERT_TRUE(vrk_test::file_exists(r.dir + "/OUTSIDE.DAT"));
                                      EXPECT_EQ(vrk_test::read_text(r.dir + "/OUTSIDE.DAT"), "keep");
+                                 }
                                  EXPECT_FALSE(vrk_test::file_exists(r.dir + "/NOWHERE.DAT"));
                              })});
         }
