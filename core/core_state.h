@@ -36,7 +36,7 @@ struct ControlBlock {
     std::uint8_t stores_redraw;   // 1 = redraw the stores window
     std::uint8_t chaff_request;
     std::uint8_t flare_request;
-    std::uint8_t gs_request;      // 0..3 called, 10 = nothing pending
+    std::uint8_t gs_request;      // 0..3 called, not yet served; 10..13 served (10 + the point)
 };
 
 // Seconds, milliseconds (0..999) and microseconds (0..999) of one pass.
