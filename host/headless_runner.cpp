@@ -139,6 +139,15 @@ const char* run_end_name(RunEnd end) {
     return "stop";
 }
 
+// The outputs that show what a program did: --shot, --shot-at, --dump.
+std::vector<std::string> pictures_and_dump(const HostOptions& opts) {
+    std::vector<std::string> outs;
+    if (!opts.shot.empty()) outs.push_back(opts.shot);
+    for (const auto& at : opts.shots_at) outs.push_back(at.second);
+    if (!opts.dump.empty()) outs.push_back(opts.dump);
+    return outs;
+}
+
 bool write_report(const std::string& path, RunEnd end, const ReportLines& lines, std::string& error) {
     std::string text;
     for (const auto& [name, value] : lines) {
@@ -171,11 +180,11 @@ int run_headless(const HostOptions& opts, const BuildInfo& build, const std::str
     // (but the sound log, when its own failure is the message).
     auto none_written = [&](const std::string& msg, bool log_told) {
         std::fprintf(stderr, "%s: %s\n", build.host_name.c_str(), msg.c_str());
-        for (const std::string* out : {&opts.shot, &opts.dump, &opts.report, &opts.sound_log})
-            if (!out->empty() && !(out == &opts.sound_log && log_told))
-                std::fprintf(stderr, "%s: no program ran; no %s\n", build.host_name.c_str(), out->c_str());
-        for (const auto& [frame, file] : opts.shots_at)
-            std::fprintf(stderr, "%s: no program ran; no %s\n", build.host_name.c_str(), file.c_str());
+        std::vector<std::string> outs = pictures_and_dump(opts);
+        for (const std::string* out : {&opts.report, &opts.sound_log})
+            if (!out->empty() && !(out == &opts.sound_log && log_told)) outs.push_back(*out);
+        for (const std::string& out : outs)
+            std::fprintf(stderr, "%s: no program ran; no %s\n", build.host_name.c_str(), out.c_str());
         return 1;
     };
     if (!prepare_game_dir(dir, build, error)) return none_written(error, false);
@@ -203,14 +212,13 @@ int run_headless(const HostOptions& opts, const BuildInfo& build, const std::str
     if (opts.stop_pass && !hooks.stop_pass_reached_)
         fail("frame " + std::to_string(*opts.stop_pass) + " was never reached; the run ended " +
              how_run_ended(outcome.end == RunEnd::load_failed ? outcome.end : end, opts));
-    if (!hooks.report_missed_shots()) ok = false;
-    if (hooks.failed_) ok = false;
     if (none_ran) {
         // The machine never ran a program: no picture and no game state to
         // show.
-        for (const std::string* out : {&opts.shot, &opts.dump})
-            if (!out->empty()) fail("no program ran; no " + *out);
+        for (const std::string& out : pictures_and_dump(opts)) fail("no program ran; no " + out);
     } else {
+        if (!hooks.report_missed_shots()) ok = false;
+        if (hooks.failed_) ok = false;
         if (!opts.shot.empty() && !save_screenshot(m, opts.shot, opts.shot_native, opts.scale, error, opts.phosphor)) fail(error);
         if (!opts.dump.empty() && build.dump) {
             const std::vector<std::uint8_t> image = build.dump();

@@ -288,13 +288,16 @@ TEST(HostHeadless, ReportSaysHowTheRunEnded) {
         std::function<void(const std::string&)> prepare;
         int status;
         const char* run_end;
+        const char* says = "";  // in stderr: the line of the --stop-pass never reached
     };
     const Case cases[] = {
         {"stop", "", {}, nullptr, 0, "stop"},
-        {"quit", "p5 Ctrl down\np5 Q down\n", {}, nullptr, 0, "reset"},
-        {"program end", "", {"--run", "ADAPTER.EXE"}, nullptr, 0, "program_end"},
+        {"quit", "p5 Ctrl down\np5 Q down\n", {}, nullptr, 1, "reset",
+         "vrk-cga: frame 20 was never reached; the run ended when the machine restarted (the game's quit)\n"},
+        {"program end", "", {"--run", "ADAPTER.EXE"}, nullptr, 1, "program_end",
+         "vrk-cga: frame 20 was never reached; the run ended when the last program ended\n"},
         {"failed load", "", {}, [](const std::string& d) { vrk_test::write_text(d + "/VRK_C.EXE", "not a program"); },
-         1, "load_failed"},
+         1, "load_failed", "vrk-cga: frame 20 was never reached; the run ended when a program could not be loaded\n"},
     };
     for (const Case& c : cases) {
         vrk_test::RunOptions o;
@@ -305,6 +308,7 @@ TEST(HostHeadless, ReportSaysHowTheRunEnded) {
         vrk_test::RunResult r = vrk_test::run_headless(o);
         EXPECT_EQ(r.exit_status, c.status) << c.what << "\n" << r.stderr_text;
         EXPECT_EQ(r.word("run_end"), c.run_end) << c.what;
+        EXPECT_NE(r.stderr_text.find(c.says), std::string::npos) << c.what << "\n" << r.stderr_text;
     }
 }
 
