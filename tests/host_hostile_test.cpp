@@ -688,6 +688,37 @@ TEST(HostHostile, ReadOnlyFoldersRefusedSlotsAndProgramFilesOfTheUser) {
                                  EXPECT_GE(r.value("launch_prompt_shows"), 1);
                                  EXPECT_GT(lit_pixels(r.shot_path), 10000);
                              })});
+            // The disk in A: holds a file under the game's name: one that is
+            // no copy of its program file is refused and named as the disk's
+            // (the host never writes a floppy); a copy starts the game.
+            for (bool copy : {false, true}) {
+                RunOptions f = o;
+                f.prepare = [=, &stub](const std::string& d) {
+                    const std::string disk = d + "/../disk_a";
+                    fs::create_directory(disk);
+                    put_file(disk, game_file(p), copy ? stub[p] : "not a program");
+                    user_folder(p, [=](const std::string& g) {
+                        fs::remove(g + "/" + game_file(p));
+                        fs::create_directory(g + "/" + game_file(p));
+                    }, false)(d);
+                };
+                const std::string kept_bytes = copy ? stub[p] : "not a program";
+                auto disk_kept = [=](const RunResult& r) {
+                    EXPECT_EQ(vrk_test::read_text(r.dir + "/disk_a/" + game_file(p)), kept_bytes);
+                };
+                if (copy)
+                    cases.push_back({"a copy of the game's program file in A:", f, 0, {}, [=](const RunResult& r) {
+                                         disk_kept(r);
+                                         EXPECT_EQ(r.value("in_menus"), 1);  // the game runs
+                                     }});
+                else
+                    cases.push_back({"a file under the game's name in A:", f, 1,
+                                     {n + ": " + launch + " cannot load " + game_file(p) +
+                                      " from {dir}/../disk_a: not a valid executable (DOS error 0Bh); {dir}/../disk_a/" +
+                                      game_file(p) + " on the disk in A: is no copy of the program file " + n +
+                                      " writes into its game folder: copy that file onto the disk, or remove it\n"},
+                                     disk_kept});
+            }
         }
         // Saves into a read-only folder: over an earlier file, and a new one.
         for (bool earlier : {true, false}) {
@@ -805,6 +836,55 @@ TEST(HostHostile, ReadOnlyFoldersRefusedSlotsAndProgramFilesOfTheUser) {
                              [=](const RunResult& r) {
                                  EXPECT_EQ(vrk_test::read_text(r.game_dir + "/" + file), "MZ the user's own");
                              }});
+        }
+        // vrk-herc's resident programs: one empty or cut short by a byte is
+        // written afresh; the user's own file of that name is left and named.
+        if (p == Program::herc) {
+            auto whole = std::make_shared<std::map<std::string, std::string>>();
+            auto resident = [=](const char* file, std::function<std::string(const std::string&)> made) {
+                RunOptions o;
+                o.program = p;
+                o.prepare = user_folder(p, [=](const std::string& d) {
+                    (*whole)[file] = as_string(vrk_test::read_file_bytes(d + "/" + file));
+                    put_file(d, file, made((*whole)[file]));
+                }, false);
+                o.stop_pass = 3;
+                return o;
+            };
+            for (const char* file : {"RES_COCK.EXE", "RES_MENU.EXE", "RES_DONE.EXE"}) {
+                const std::string f = file;
+                auto renewed = [=](const RunResult& r) {
+                    EXPECT_EQ(r.value("passes"), 3);
+                    EXPECT_EQ((*whole)[f].size(), 32864u);
+                    EXPECT_EQ(as_string(vrk_test::read_file_bytes(r.game_dir + "/" + f)), (*whole)[f]);
+                };
+                cases.push_back({"an empty " + f, resident(file, [](const std::string&) { return std::string(); }), 0,
+                                 {}, renewed});
+                cases.push_back({f + " cut short by a byte",
+                                 resident(file, [](const std::string& w) { return w.substr(0, w.size() - 1); }), 0, {},
+                                 renewed});
+                cases.push_back({"the user's own file under " + f,
+                                 resident(file, [](const std::string&) { return std::string("MZ the user's own"); }), 1,
+                                 {n + ": cannot load " + f + " from {dir}: not a valid executable (DOS error 0Bh); {dir}/" +
+                                  f + " is not the program file " + n + " writes: remove it to have it written afresh\n"},
+                                 [=](const RunResult& r) {
+                                     EXPECT_EQ(vrk_test::read_text(r.game_dir + "/" + f), "MZ the user's own");
+                                 }});
+            }
+        } else {
+            // vrk-cga runs vrk-herc's resident programs of a shared folder; a
+            // damaged one is named as vrk-herc's to write.
+            RunOptions o;
+            o.program = p;
+            o.prepare = user_folder(Program::herc, [](const std::string& d) { put_file(d, "RES_MENU.EXE", ""); }, false);
+            o.menu = "";
+            o.stop_ms = 3000;
+            o.extra_args = {"--run", "RES_MENU.EXE"};
+            cases.push_back({"vrk-herc's resident program emptied", o, 1,
+                             {"vrk-cga: cannot load RES_MENU.EXE from {dir}: not a valid executable (DOS error 0Bh); "
+                              "{dir}/RES_MENU.EXE is not the program file vrk-herc writes: remove it and start vrk-herc "
+                              "with this game folder to have it written afresh\n"},
+                             [](const RunResult& r) { EXPECT_EQ(vrk_test::read_text(r.game_dir + "/RES_MENU.EXE"), ""); }});
         }
         // A folder shared by both builds: the other build's program is there,
         // and named.
