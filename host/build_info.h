@@ -26,10 +26,15 @@ struct BuildInfo {
         std::uint16_t memory_paras = pc::kBuiltinMinParas;  // PSP included
     };
     std::vector<Program> programs;
-    // The other host program and its built-in programs' files, so that a
-    // program file of that build in a shared game folder is named as such.
+    // Real executables of the build (vrk-herc's resident programs), written
+    // into the game folder when absent, empty or cut short: 8.3 name and bytes.
+    std::vector<std::pair<std::string, std::vector<std::uint8_t>>> executables;
+    // The other host program and its files that are not this build's too
+    // (from host/build_programs.h): a program file of that build in a shared
+    // game folder is named as such, and a refused executable of it is told.
     std::string other_host;
     std::vector<std::string> other_programs;
+    std::vector<std::string> other_executables;
     std::string start_program;  // the file run at power-on (--run FILE replaces it)
     // Program files run in turn after the start program has ended, as a
     // batch file would (--run given more than once).

@@ -114,6 +114,7 @@ bool parse_command_line(const std::vector<std::string>& args, const CommandLineB
             else { error = "--speed takes normal or max, not '" + shown_text(v) + "'"; return false; }
         } else if (a == "--keys") {
             if (!value(v)) return false;
+            if (v.empty()) { error = "--keys needs a file"; return false; }
             o.keys_file = v;
             mark_headless();
         } else if (a == "--stop-pass" || a == "--stop-ms") {
@@ -133,6 +134,7 @@ bool parse_command_line(const std::vector<std::string>& args, const CommandLineB
             mark_headless();
         } else if (a == "--shot") {
             if (!value(v)) return false;
+            if (v.empty()) { error = "--shot needs a file"; return false; }
             o.shot = v;
             mark_headless();
         } else if (a == "--shot-at") {
@@ -151,6 +153,7 @@ bool parse_command_line(const std::vector<std::string>& args, const CommandLineB
             mark_headless();
         } else if (a == "--dump" || a == "--report" || a == "--sound-log") {
             if (!value(v)) return false;
+            if (v.empty()) { error = a + " needs a file"; return false; }
             (a == "--dump" ? o.dump : a == "--report" ? o.report : o.sound_log) = v;
             mark_headless();
         } else if (a == "--joystick") {

@@ -1,11 +1,11 @@
 #include "host/headless_runner.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <set>
-#include <sstream>
 
 #include "host/key_feeder.h"
 #include "host/key_script.h"
@@ -47,6 +47,7 @@ public:
         }
         if (opts_.stop_pass && n == *opts_.stop_pass + 1) {
             passes_ = n - 1;
+            stop_pass_reached_ = true;
             throw pc::RunStopped{};
         }
         keys_.on_timed_section(m, n);
@@ -72,6 +73,7 @@ public:
     // Passes at the stop; unset when the run ended otherwise.
     std::optional<std::uint64_t> passes_;
     bool at_bound_ = false;  // the stop was the 10-minute bound's
+    bool stop_pass_reached_ = false;
     bool failed_ = false;
 
 private:
@@ -91,15 +93,38 @@ private:
     std::set<std::size_t> taken_;                // --shot-at files written
 };
 
-bool read_file(const std::string& path, std::string& text) {
+// The whole of a key script from whatever can be read (a file, a pipe, a
+// FIFO, /dev/stdin); false with the reason, "it is a folder" for a folder.
+bool read_script(const std::string& path, std::string& text, std::string& why) {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return false;  // a folder reads as empty
-    std::ifstream f(path, std::ios::binary);
-    if (!f) return false;
-    std::ostringstream s;
-    s << f.rdbuf();
-    text = s.str();
-    return true;
+    if (std::filesystem::is_directory(path, ec)) {
+        why = "it is a folder";
+        return false;
+    }
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) {
+        why = std::strerror(errno);
+        return false;
+    }
+    char buf[4096];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) text.append(buf, n);
+    const bool ok = !std::ferror(f);
+    if (!ok) why = std::strerror(errno);
+    std::fclose(f);
+    return ok;
+}
+
+// How a run ended, for the line of a --stop-pass frame it never reached.
+std::string how_run_ended(RunEnd end, const HostOptions& opts) {
+    switch (end) {
+        case RunEnd::stopped: return "at --stop-ms " + std::to_string(opts.stop_ms ? *opts.stop_ms : 0);
+        case RunEnd::bound: return "at the 10-minute bound";
+        case RunEnd::reset: return "when the machine restarted (the game's quit)";
+        case RunEnd::program_ended: return "when the last program ended";
+        case RunEnd::load_failed: return "when a program could not be loaded";
+        case RunEnd::program_stopped: return "when a program was stopped";
+    }
+    return "";
 }
 
 const char* run_end_name(RunEnd end) {
@@ -112,6 +137,15 @@ const char* run_end_name(RunEnd end) {
         case RunEnd::load_failed: return "load_failed";
     }
     return "stop";
+}
+
+// The outputs that show what a program did: --shot, --shot-at, --dump.
+std::vector<std::string> pictures_and_dump(const HostOptions& opts) {
+    std::vector<std::string> outs;
+    if (!opts.shot.empty()) outs.push_back(opts.shot);
+    for (const auto& at : opts.shots_at) outs.push_back(at.second);
+    if (!opts.dump.empty()) outs.push_back(opts.dump);
+    return outs;
 }
 
 bool write_report(const std::string& path, RunEnd end, const ReportLines& lines, std::string& error) {
@@ -128,12 +162,10 @@ bool write_report(const std::string& path, RunEnd end, const ReportLines& lines,
 int run_headless(const HostOptions& opts, const BuildInfo& build, const std::string& dir) {
     std::vector<ScriptEvent> script;
     if (!opts.keys_file.empty()) {
-        std::string text;
-        if (!read_file(opts.keys_file, text)) {
-            std::error_code ec;
-            const bool folder = std::filesystem::is_directory(opts.keys_file, ec);
-            std::fprintf(stderr, "%s: cannot read key script %s%s\n", build.host_name.c_str(), opts.keys_file.c_str(),
-                         folder ? ": it is a folder" : "");
+        std::string text, why;
+        if (!read_script(opts.keys_file, text, why)) {
+            std::fprintf(stderr, "%s: cannot read key script %s: %s\n", build.host_name.c_str(), opts.keys_file.c_str(),
+                         why.c_str());
             return 2;
         }
         ScriptError err;
@@ -144,22 +176,28 @@ int run_headless(const HostOptions& opts, const BuildInfo& build, const std::str
         }
     }
     std::string error;
-    if (!prepare_game_dir(dir, build, error)) {
-        std::fprintf(stderr, "%s: %s\n", build.host_name.c_str(), error.c_str());
+    // A failure before the machine runs: the outputs asked for are named
+    // (but the sound log, when its own failure is the message).
+    auto none_written = [&](const std::string& msg, bool log_told) {
+        std::fprintf(stderr, "%s: %s\n", build.host_name.c_str(), msg.c_str());
+        std::vector<std::string> outs = pictures_and_dump(opts);
+        for (const std::string* out : {&opts.report, &opts.sound_log})
+            if (!out->empty() && !(out == &opts.sound_log && log_told)) outs.push_back(*out);
+        for (const std::string& out : outs)
+            std::fprintf(stderr, "%s: no program ran; no %s\n", build.host_name.c_str(), out.c_str());
         return 1;
-    }
+    };
+    if (!prepare_game_dir(dir, build, error)) return none_written(error, false);
     SoundLog log;
-    if (!opts.sound_log.empty() && !log.open(opts.sound_log, error)) {
-        std::fprintf(stderr, "%s: %s\n", build.host_name.c_str(), error.c_str());
-        return 1;
-    }
+    if (!opts.sound_log.empty() && !log.open(opts.sound_log, error)) return none_written(error, true);
 
     pc::Machine m(machine_config(opts, build, dir));
     if (opts.joystick) m.set_joystick(true, opts.joy_x, opts.joy_y, opts.joy_buttons);
     HeadlessHooks hooks(opts, script, opts.sound_log.empty() ? nullptr : &log, build.host_name);
     m.set_host(&hooks);
     std::string failed_file;
-    RunEnd end = run_program(m, build, &failed_file);
+    bool none_ran = false;
+    RunEnd end = run_program(m, build, &failed_file, &none_ran);
     m.set_host(nullptr);
     hooks.drain_speaker(m);
     if (end == RunEnd::stopped && hooks.at_bound_) end = RunEnd::bound;
@@ -171,9 +209,14 @@ int run_headless(const HostOptions& opts, const BuildInfo& build, const std::str
         ok = false;
     };
     for (const std::string& msg : outcome.messages) fail(msg);
-    if (end == RunEnd::bound && opts.stop_pass)
-        fail("frame " + std::to_string(*opts.stop_pass) + " was never reached; the run ended at the 10-minute bound");
-    if (outcome.end != RunEnd::load_failed) {
+    if (opts.stop_pass && !hooks.stop_pass_reached_)
+        fail("frame " + std::to_string(*opts.stop_pass) + " was never reached; the run ended " +
+             how_run_ended(outcome.end == RunEnd::load_failed ? outcome.end : end, opts));
+    if (none_ran) {
+        // The machine never ran a program: no picture and no game state to
+        // show.
+        for (const std::string& out : pictures_and_dump(opts)) fail("no program ran; no " + out);
+    } else {
         if (!hooks.report_missed_shots()) ok = false;
         if (hooks.failed_) ok = false;
         if (!opts.shot.empty() && !save_screenshot(m, opts.shot, opts.shot_native, opts.scale, error, opts.phosphor)) fail(error);

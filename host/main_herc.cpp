@@ -7,6 +7,7 @@
 #include "core/program.h"
 #include "core/report.h"
 #include "host/build_info.h"
+#include "host/build_programs.h"
 #include "host/phosphor.h"
 #include "resident/resident.h"
 #include "startup/startup.h"
@@ -16,18 +17,17 @@ int main(int argc, char** argv) {
     b.host_name = "vrk-herc";
     b.adapter = pc::Adapter::hercules;
     b.phosphor = host::kGreenPhosphor;
-    b.programs = {{"VRK_H.EXE", vrk_h_program, kGameProgramParas},
-                  {"LAUNCH_H.EXE", launch_h_program, kLaunchHParas},
-                  {"TITLE_H.EXE", title_h_program, kTitleHParas},
-                  {"ADAPTER.EXE", adapter_program, kAdapterParas}};
+    b.programs = {{host::kGameHFile, vrk_h_program, kGameProgramParas},
+                  {host::kLaunchHFile, launch_h_program, kLaunchHParas},
+                  {host::kTitleHFile, title_h_program, kTitleHParas},
+                  {host::kAdapterFile, adapter_program, kAdapterParas}};
+    b.executables = resident_files();
+    host::name_other_build(b, host::herc_files(), host::cga_files());
     // Power-on runs what a Hercules machine's start-up ran: the three
     // resident picture programs, then the game.
-    b.other_host = "vrk-cga";
-    b.other_programs = {"VRK_C.EXE", "LAUNCH_C.EXE", "TITLE_C.EXE"};
     b.start_program = kResCockpitFile;
-    b.then_run = {kResMenuFile, kResDoneFile, "VRK_H.EXE"};
+    b.then_run = {kResMenuFile, kResDoneFile, host::kGameHFile};
     b.files = startup_h_files();
-    for (auto& f : resident_files()) b.files.push_back(std::move(f));
     host::add_slot_lists(b);
     b.report = [](host::ReportLines& out) {
         game_report(out);

@@ -44,16 +44,32 @@ bool stale_program_file(const std::string& path, const std::string& program, con
     return old != now && (pc::program_file_program(old) == program || pc::program_file_cut_short(old, now));
 }
 
-// Writes a file of the game disk that is absent, or (`program`) a stale
-// program file; false with a message when it cannot be written whole.
-bool put_file(const std::string& dir, const std::string& name, const std::vector<std::uint8_t>& bytes, bool program,
+// Whether the file at `path` is `whole` cut short (empty included), as a
+// write that died part way leaves it.
+bool cut_short(const std::string& path, const std::vector<std::uint8_t>& whole) {
+    std::vector<std::uint8_t> old;
+    if (!first_bytes(path, whole.size(), old)) return false;
+    return old.size() < whole.size() && std::equal(old.begin(), old.end(), whole.begin());
+}
+
+// What of a file of that name already in the game folder is written afresh.
+enum class Renew {
+    never,       // a data file: the user's
+    stale,       // a program file of an earlier version or cut short
+    cut_short,   // an executable cut short
+};
+
+// Writes a file of the game disk that is absent, or one `renew` says is
+// to be written afresh; false with a message when it cannot be written whole.
+bool put_file(const std::string& dir, const std::string& name, const std::vector<std::uint8_t>& bytes, Renew renew,
               std::string& error) {
     bool taken = false;
     std::string path = pc::find_host_file(dir, name, &taken);
     if (taken) return true;  // a folder or link of that name is the user's
     if (path.empty())
         path = (fs::path(dir) / name).string();
-    else if (!program || !stale_program_file(path, name, bytes))
+    else if (!(renew == Renew::stale && stale_program_file(path, name, bytes)) &&
+             !(renew == Renew::cut_short && cut_short(path, bytes)))
         return true;
     return write_output(path, bytes.data(), bytes.size(), error);
 }
@@ -70,9 +86,11 @@ bool prepare_game_dir(const std::string& dir, const BuildInfo& build, std::strin
         return false;
     }
     for (const BuildInfo::Program& p : build.programs)
-        if (!put_file(dir, p.file, pc::program_file_bytes(p.file, p.memory_paras), true, error)) return false;
+        if (!put_file(dir, p.file, pc::program_file_bytes(p.file, p.memory_paras), Renew::stale, error)) return false;
+    for (const auto& [name, bytes] : build.executables)
+        if (!put_file(dir, name, bytes, Renew::cut_short, error)) return false;
     for (const auto& [name, bytes] : build.files)
-        if (!put_file(dir, name, bytes, false, error)) return false;
+        if (!put_file(dir, name, bytes, Renew::never, error)) return false;
     return true;
 }
 
@@ -80,27 +98,41 @@ namespace {
 
 // What a program file that is no valid executable here is, when it is one
 // the user should know about: a program of the other build, or a file under
-// the name of one of this build's programs that is not the one it writes
-// (left alone at start as the user's).
-std::string refused_program_note(const std::string& file, const std::string& dir, const BuildInfo& build) {
+// the name of one of this build's programs or executables that is not the
+// one it writes (left alone at start as the user's; on a floppy, which the
+// host never writes, one that is no copy of it), or one under the name of
+// an executable of the other build.
+std::string refused_program_note(const std::string& file, const std::string& dir, char drive, const BuildInfo& build) {
     pc::DosName n;
     if (pc::parse_dos_path(file, 0, n) != pc::NameStatus::ok) return "";
     const std::string path = pc::find_host_file(dir, n.name);
     std::vector<std::uint8_t> bytes;
     if (path.empty() || !first_bytes(path, 1024, bytes)) return "";
     const std::string program = pc::program_file_program(bytes);
-    if (!program.empty() && std::count(build.other_programs.begin(), build.other_programs.end(), program))
+    auto listed = [](const std::vector<std::string>& names, const std::string& name) {
+        return std::count(names.begin(), names.end(), name) != 0;
+    };
+    if (!program.empty() && listed(build.other_programs, program))
         return "; it is " + build.other_host + "'s " + program + ", not a program of " + build.host_name;
-    for (const BuildInfo::Program& p : build.programs)
-        if (p.file == n.name)
-            return "; " + path + " is not the program file " + build.host_name + " writes: remove it to have it written afresh";
+    std::vector<std::string> own;
+    for (const BuildInfo::Program& p : build.programs) own.push_back(p.file);
+    for (const auto& f : build.executables) own.push_back(f.first);
+    if (listed(own, n.name)) {
+        if (drive != 'C')
+            return "; " + path + " on the disk in " + drive + ": is no copy of the program file " + build.host_name +
+                   " writes into its game folder: copy that file onto the disk, or remove it";
+        return "; " + path + " is not the program file " + build.host_name + " writes: remove it to have it written afresh";
+    }
+    if (drive == 'C' && listed(build.other_executables, n.name))
+        return "; " + path + " is not the program file " + build.other_host + " writes: remove it and start " +
+               build.other_host + " with this game folder to have it written afresh";
     return "";
 }
 
 }  // namespace
 
 std::string load_failure_text(const std::string& file, const std::string& dir, std::uint16_t dos_error,
-                              const BuildInfo& build) {
+                              const BuildInfo& build, char drive) {
     std::string why;
     switch (dos_error) {
         case 0x02: why = "file not found (DOS error 2)"; break;
@@ -113,7 +145,7 @@ std::string load_failure_text(const std::string& file, const std::string& dir, s
             why = std::string("DOS error ") + code;
         }
     }
-    if (dos_error == 0x0B) why += refused_program_note(file, dir, build);
+    if (dos_error == 0x0B) why += refused_program_note(file, dir, drive, build);
     return "cannot load " + file + " from " + dir + ": " + why;
 }
 
@@ -133,15 +165,19 @@ pc::Machine::Config machine_config(const HostOptions& opts, const BuildInfo& bui
     return c;
 }
 
-RunEnd run_program(pc::Machine& m, const BuildInfo& build, std::string* failed_file) {
+RunEnd run_program(pc::Machine& m, const BuildInfo& build, std::string* failed_file, bool* none_ran) {
     for (const BuildInfo::Program& p : build.programs) m.add_program(p.file, p.entry);
     auto run = [&](const std::string& file) {
         if (m.exec(file)) return true;
         if (failed_file) *failed_file = file;
         return false;
     };
+    if (none_ran) *none_ran = false;
     try {
-        if (!run(build.start_program)) return RunEnd::load_failed;
+        if (!run(build.start_program)) {
+            if (none_ran) *none_ran = true;
+            return RunEnd::load_failed;
+        }
         for (const std::string& file : build.then_run)
             if (!run(file)) return RunEnd::load_failed;
     } catch (const pc::RunStopped&) {
@@ -159,7 +195,7 @@ RunOutcome run_outcome(const pc::Machine& m, RunEnd end, const std::string& fail
     RunOutcome out;
     out.end = end;
     if (const pc::Machine::RefusedLoad* r = m.refused_load())
-        out.messages.push_back(r->by + " " + load_failure_text(r->file, r->folder, r->error, build));
+        out.messages.push_back(r->by + " " + load_failure_text(r->file, r->folder, r->error, build, r->drive));
     if (end == RunEnd::load_failed) out.messages.push_back(load_failure_text(failed_file, dir, m.last_load_error(), build));
     if (!out.messages.empty())
         out.end = RunEnd::load_failed;

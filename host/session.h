@@ -14,15 +14,16 @@ namespace host {
 // $XDG_DATA_HOME/vrk, else ~/.local/share/vrk.
 std::string default_game_dir();
 
-// Creates the folder if missing and writes each program file and data file
-// that is absent (and each program file of an earlier version or cut short),
-// each one whole or not at all.
+// Creates the folder if missing and writes each program file, executable
+// and data file that is absent (and each program file of an earlier version
+// or cut short, each executable cut short), each one whole or not at all.
 bool prepare_game_dir(const std::string& dir, const BuildInfo& build, std::string& error);
 
-// The message for a program that could not be loaded, with DOS's reason;
-// for a file of the game folder that is no program of this build, what it is.
+// The message for a program that could not be loaded from `dir`, the host
+// folder of drive `drive`, with DOS's reason; for a file there that is no
+// program of this build, what it is and what to do.
 std::string load_failure_text(const std::string& file, const std::string& dir, std::uint16_t dos_error,
-                              const BuildInfo& build);
+                              const BuildInfo& build, char drive = 'C');
 
 pc::Machine::Config machine_config(const HostOptions& opts, const BuildInfo& build, const std::string& dir);
 
@@ -33,8 +34,9 @@ enum class RunEnd { stopped, bound, reset, program_ended, program_stopped, load_
 // Registers the build's programs and runs the start program (and those of
 // then_run after it) until the host stops it, the machine resets, or the
 // last program ends. On load_failed, failed_file names the program that
-// could not be loaded.
-RunEnd run_program(pc::Machine& m, const BuildInfo& build, std::string* failed_file = nullptr);
+// could not be loaded, and none_ran tells whether it was the first.
+RunEnd run_program(pc::Machine& m, const BuildInfo& build, std::string* failed_file = nullptr,
+                   bool* none_ran = nullptr);
 
 // How a run that run_program ended with `end` counts: a load that a running
 // program asked for and DOS refused (a launcher then ends in silence) makes

@@ -283,6 +283,7 @@ Machine::RefusedLoad Machine::Impl::refused(const std::string& dos_path) const {
     if (parse_dos_path(dos_path, std::clamp(cfg.floppy_drives, 0, 2), n) == NameStatus::ok) {
         r.file = n.name;
         r.folder = drive_folder[n.drive];
+        r.drive = static_cast<char>('A' + n.drive);
         if (r.folder.empty()) r.folder = std::string(1, static_cast<char>('A' + n.drive)) + ":";
     }
     return r;

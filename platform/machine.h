@@ -243,6 +243,7 @@ public:
         std::string file;    // the file it named
         std::string folder;  // the host folder of that file's drive ("A:" when the drive is empty)
         std::uint16_t error = 0;
+        char drive = 'C';    // that drive's letter
     };
     // The first such load of this machine's life; nullptr when none failed.
     const RefusedLoad* refused_load() const;

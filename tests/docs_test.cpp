@@ -39,6 +39,7 @@ TEST(Docs, EveryReportFieldIsExplained) {
         const char* what;
         vrk_test::Program program;
         std::vector<std::string> args;
+        const char* missed = nullptr;  // the line of a --stop-pass the run ends before
     };
     // The two builds print different display fields; the start-up fields come
     // only after a start-up program ran.
@@ -46,7 +47,8 @@ TEST(Docs, EveryReportFieldIsExplained) {
         {"vrk-cga", vrk_test::Program::cga, {}},
         {"vrk-herc", vrk_test::Program::herc, {}},
         {"vrk-cga launcher", vrk_test::Program::cga, {"--run", "LAUNCH_C.EXE"}},
-        {"vrk-herc adapter probe", vrk_test::Program::herc, {"--run", "ADAPTER.EXE"}},
+        {"vrk-herc adapter probe", vrk_test::Program::herc, {"--run", "ADAPTER.EXE"},
+         "vrk-herc: frame 3 was never reached; the run ended when the last program ended\n"},
     };
     for (const Case& c : cases) {
         vrk_test::RunOptions o;
@@ -54,7 +56,10 @@ TEST(Docs, EveryReportFieldIsExplained) {
         o.extra_args = c.args;
         o.stop_pass = 3;
         vrk_test::RunResult r = vrk_test::run_headless(o);
-        ASSERT_EQ(r.exit_status, 0) << c.what << "\n" << r.stderr_text;
+        ASSERT_EQ(r.exit_status, c.missed ? 1 : 0) << c.what << "\n" << r.stderr_text;
+        if (c.missed) {
+            EXPECT_EQ(r.stderr_text, c.missed) << c.what;
+        }
         ASSERT_GT(r.report_words.size(), 20u) << c.what;
         for (const auto& [name, value] : r.report_words) {
             EXPECT_TRUE(explained(doc, name)) << c.what << " prints `" << name << "`, which docs/report.md does not explain";

@@ -220,6 +220,42 @@ TEST(HostHeadless, AFolderAsKeyScriptIsABadScript) {
     EXPECT_NE(folder.stderr_text.find("folder"), std::string::npos) << folder.stderr_text;
 }
 
+// A key script that cannot be read gives the system's reason. The
+// superuser reads any file, so the run is then that of a user without
+// privileges.
+TEST(HostHeadless, AKeyScriptWithoutReadPermissionGivesTheReason) {
+    const std::string dir =
+        (std::filesystem::temp_directory_path() / ("vrk-keys-denied-" + std::to_string(getpid()))).string();
+    std::filesystem::create_directories(dir);
+    const std::string keys = dir + "/keys.txt";
+    vrk_test::write_text(keys, "p1 Enter tap\n");
+    std::filesystem::permissions(keys, std::filesystem::perms::none);
+    std::filesystem::permissions(dir, std::filesystem::perms::owner_all | std::filesystem::perms::others_read |
+                                          std::filesystem::perms::others_exec);
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        dup2(fds[1], 2);
+        close(fds[0]);
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0 || geteuid() == 0)) _exit(100);
+        execl(VRK_CGA_EXE, VRK_CGA_EXE, "--headless", "--keys", keys.c_str(), static_cast<char*>(nullptr));
+        _exit(101);
+    }
+    close(fds[1]);
+    std::string err;
+    char buf[512];
+    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) err.append(buf, static_cast<std::size_t>(n));
+    close(fds[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    std::filesystem::remove_all(dir);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 2) << err;
+    EXPECT_EQ(err, "vrk-cga: cannot read key script " + keys + ": Permission denied\n");
+}
+
 TEST(HostHeadless, StopValuesBeyondADayAreRefused) {
     const std::vector<std::vector<std::string>> refused = {
         {"--headless", "--stop-ms", "86400001"},
@@ -288,13 +324,16 @@ TEST(HostHeadless, ReportSaysHowTheRunEnded) {
         std::function<void(const std::string&)> prepare;
         int status;
         const char* run_end;
+        const char* says = "";  // in stderr: the line of the --stop-pass never reached
     };
     const Case cases[] = {
         {"stop", "", {}, nullptr, 0, "stop"},
-        {"quit", "p5 Ctrl down\np5 Q down\n", {}, nullptr, 0, "reset"},
-        {"program end", "", {"--run", "ADAPTER.EXE"}, nullptr, 0, "program_end"},
+        {"quit", "p5 Ctrl down\np5 Q down\n", {}, nullptr, 1, "reset",
+         "vrk-cga: frame 20 was never reached; the run ended when the machine restarted (the game's quit)\n"},
+        {"program end", "", {"--run", "ADAPTER.EXE"}, nullptr, 1, "program_end",
+         "vrk-cga: frame 20 was never reached; the run ended when the last program ended\n"},
         {"failed load", "", {}, [](const std::string& d) { vrk_test::write_text(d + "/VRK_C.EXE", "not a program"); },
-         1, "load_failed"},
+         1, "load_failed", "vrk-cga: frame 20 was never reached; the run ended when a program could not be loaded\n"},
     };
     for (const Case& c : cases) {
         vrk_test::RunOptions o;
@@ -305,6 +344,7 @@ TEST(HostHeadless, ReportSaysHowTheRunEnded) {
         vrk_test::RunResult r = vrk_test::run_headless(o);
         EXPECT_EQ(r.exit_status, c.status) << c.what << "\n" << r.stderr_text;
         EXPECT_EQ(r.word("run_end"), c.run_end) << c.what;
+        EXPECT_NE(r.stderr_text.find(c.says), std::string::npos) << c.what << "\n" << r.stderr_text;
     }
 }
 

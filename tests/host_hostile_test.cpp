@@ -257,6 +257,84 @@ TEST(HostHostile, EachRunEndsWithItsStatusAndReason) {
         h.video_driver = driver;
         return h;
     };
+    // A --stop-pass frame past whatever ends the run first.
+    auto stop_pass_past = [](RunOptions o, long long pass) {
+        o.stop_pass = pass;
+        return o;
+    };
+    RunOptions quit;  // the game's quit, in the flight's frame 20
+    quit.keys = "p20 Ctrl down\np20 Q down\n";
+    RunOptions adapter = load;  // the adapter probe alone, which ends at once
+    adapter.stop_ms = -1;
+    adapter.extra_args = {"--run", "ADAPTER.EXE"};
+    RunOptions stop_ms_first = menus_only;
+    stop_ms_first.stop_ms = 100;
+    auto refused_start = [&](Program p) {
+        return p == Program::herc ? herc_with("RES_COCK.EXE", "not a program") : [&] {
+            RunOptions o = load;
+            o.prepare = [](const std::string& d) { put_file(d, "VRK_C.EXE", "not a program"); };
+            return o;
+        }();
+    };
+    auto missed = [](Program p, long long pass, const std::string& how) {
+        return std::string(vrk_test::program_name(p)) + ": frame " + std::to_string(pass) +
+               " was never reached; the run ended " + how + "\n";
+    };
+    // Outputs of a run whose launcher's game DOS refuses: the launcher's
+    // picture and the game's state at the end.
+    auto launch_outputs = [&](Program p) {
+        RunOptions o = launch_damaged(p, false);
+        o.shot = true;
+        o.dump = true;
+        return o;
+    };
+    auto outputs_written = [](const RunResult& r) {
+        EXPECT_EQ(r.word("run_end"), "load_failed");
+        const vrk_test::Image img = vrk_test::read_png(r.shot_path);
+        EXPECT_GT(std::count_if(img.pixels.begin(), img.pixels.end(), [](std::uint32_t v) { return v != 0; }), 10000)
+            << "the launcher's picture";
+        EXPECT_EQ(vrk_test::read_file_bytes(r.dump_path).size(), 65535u);
+    };
+    // A run in which no program ran: each output that needs one is named.
+    auto nothing_runs = [&](Program p, std::vector<std::string> args) {
+        RunOptions o = on(p, load);
+        o.extra_args = std::move(args);
+        o.shot = true;
+        o.dump = true;
+        o.shots_at = {{3, "early.png"}};
+        return o;
+    };
+    auto outputs_named = [](Program p, bool report) {
+        return [=](const RunResult& r) {
+            const std::string n = vrk_test::program_name(p);
+            for (const std::string& f : {r.shot_path, r.dump_path, r.shot_at_paths[0]})
+                EXPECT_NE(r.stderr_text.find(n + ": no program ran; no " + f + "\n"), std::string::npos)
+                    << f << "\n" << r.stderr_text;
+            if (report) {
+                EXPECT_EQ(r.word("run_end"), "load_failed");
+            } else {
+                EXPECT_NE(r.stderr_text.find(n + ": no program ran; no " + r.dir + "/report.txt\n"), std::string::npos);
+            }
+            for (const std::string& f : {r.shot_path, r.dump_path, r.shot_at_paths[0]})
+                EXPECT_FALSE(vrk_test::file_exists(f)) << f;
+        };
+    };
+    // A key script by way of a pipe, a FIFO or a process substitution: the
+    // first menus left, and the game's quit in the flight's frame 20.
+    const std::string quit_script = "'t1000 Right tap\\nt1500 Right tap\\nt2000 Enter tap\\nt3000 Enter tap\\n"
+                                    "p20 Ctrl down\\np20 Q down\\n'";
+    auto keys_through = [&](Program p, const std::string& line) {
+        RunOptions o = shell(p, line.c_str());
+        o.shell = line;
+        o.stop_ms = -1;
+        return o;
+    };
+    auto empty_path = [&](Program p, const char* option) {
+        RunOptions o = on(p, load);
+        o.keys = "p1 Enter tap\n";  // an earlier --keys
+        o.extra_args = {option, ""};
+        return o;
+    };
 
     const Hostile cases[] = {
         {"save over a file-size limit", save_under_limit(Program::cga, t5_cga), 0,
@@ -391,10 +469,79 @@ TEST(HostHostile, EachRunEndsWithItsStatusAndReason) {
          {"vrk-cga: --shot-at: frames count from 1 (got 0)"}},
         {"--shot-at 0:FILE", [&] { RunOptions o = on(Program::herc, menus_only); o.shots_at = {{0, "zero.png"}}; return o; }(), 2,
          {"vrk-herc: --shot-at: frames count from 1 (got 0)"}},
+        // A --stop-pass frame the run never reaches fails, whatever ended the
+        // run first; the report still says what did.
+        {"a --stop-pass past the game's quit", stop_pass_past(quit, 500), 1,
+         {missed(Program::cga, 500, "when the machine restarted (the game's quit)")}, run_end_is("reset")},
+        {"a --stop-pass past the game's quit", stop_pass_past(on(Program::herc, quit), 500), 1,
+         {missed(Program::herc, 500, "when the machine restarted (the game's quit)")}, run_end_is("reset")},
+        {"a --stop-pass past the last program's end", stop_pass_past(adapter, 5), 1,
+         {missed(Program::cga, 5, "when the last program ended")}, run_end_is("program_end")},
+        {"a --stop-pass past the last program's end", stop_pass_past(on(Program::herc, adapter), 5), 1,
+         {missed(Program::herc, 5, "when the last program ended")}, run_end_is("program_end")},
+        {"a --stop-pass past --stop-ms", stop_pass_past(stop_ms_first, 5), 1,
+         {missed(Program::cga, 5, "at --stop-ms 100")}, run_end_is("stop")},
+        {"a --stop-pass past --stop-ms", stop_pass_past(on(Program::herc, stop_ms_first), 5), 1,
+         {missed(Program::herc, 5, "at --stop-ms 100")}, run_end_is("stop")},
+        {"a --stop-pass past a failed load", stop_pass_past(refused_start(Program::cga), 5), 1,
+         {"vrk-cga: cannot load VRK_C.EXE", missed(Program::cga, 5, "when a program could not be loaded")},
+         run_end_is("load_failed")},
+        {"a --stop-pass past a failed load", stop_pass_past(refused_start(Program::herc), 5), 1,
+         {"vrk-herc: cannot load RES_COCK.EXE", missed(Program::herc, 5, "when a program could not be loaded")},
+         run_end_is("load_failed")},
+        {"a --stop-pass past a launcher's failed load", stop_pass_past(launch_damaged(Program::cga, false), 5), 1,
+         {missed(Program::cga, 5, "when a program could not be loaded")}, launcher_runs},
+
+        // Every output asked for is written, or named with the reason.
+        {"--shot and --dump after the launcher's refused game", launch_outputs(Program::cga), 1,
+         {"vrk-cga: LAUNCH_C.EXE cannot load VRK_C.EXE"}, outputs_written},
+        {"--shot and --dump after the launcher's refused game", launch_outputs(Program::herc), 1,
+         {"vrk-herc: LAUNCH_H.EXE cannot load VRK_H.EXE"}, outputs_written},
+        {"outputs when the first program cannot be loaded", nothing_runs(Program::cga, {"--run", "NOTHERE.EXE"}), 1,
+         {"vrk-cga: cannot load NOTHERE.EXE"}, outputs_named(Program::cga, true)},
+        {"outputs when the first program cannot be loaded", nothing_runs(Program::herc, {"--run", "NOTHERE.EXE"}), 1,
+         {"vrk-herc: cannot load NOTHERE.EXE"}, outputs_named(Program::herc, true)},
+        {"outputs when the game folder cannot be made", nothing_runs(Program::cga, {"--dir", "/dev/null/game"}), 1,
+         {"vrk-cga: cannot create the game folder /dev/null/game"}, outputs_named(Program::cga, false)},
+        {"outputs when the game folder cannot be made", nothing_runs(Program::herc, {"--dir", "/dev/null/game"}), 1,
+         {"vrk-herc: cannot create the game folder /dev/null/game"}, outputs_named(Program::herc, false)},
+
+        // Key scripts from whatever can be read; the reason of one that cannot.
+        {"a key script from a pipe",
+         keys_through(Program::cga, "set -o pipefail; printf " + quit_script +
+                                        " | {run} --keys /dev/stdin --report /dev/stdout | grep -x 'run_end reset'"),
+         0, {}, stdout_is("run_end reset\n")},
+        {"a key script from a process substitution",
+         keys_through(Program::herc, "set -o pipefail; {run} --keys <(printf " + quit_script +
+                                         ") --report /dev/stdout | grep -x 'run_end reset'"),
+         0, {}, stdout_is("run_end reset\n")},
+        {"a key script from a FIFO",
+         keys_through(Program::cga, "set -o pipefail; mkfifo {tmp}/keys; printf " + quit_script +
+                                        " >{tmp}/keys & {run} --keys {tmp}/keys --report /dev/stdout | grep -x 'run_end reset'"),
+         0, {}, stdout_is("run_end reset\n")},
+        {"a key script that is not there",
+         [&] { RunOptions o = load; o.extra_args = {"--keys", "{dir}/none.keys"}; return o; }(), 2,
+         {"vrk-cga: cannot read key script {dir}/none.keys: No such file or directory\n"}},
+        {"a key script that is not there",
+         [&] { RunOptions o = on(Program::herc, load); o.extra_args = {"--keys", "{dir}/none.keys"}; return o; }(), 2,
+         {"vrk-herc: cannot read key script {dir}/none.keys: No such file or directory\n"}},
+        {"a folder as key script", [&] { RunOptions o = load; o.extra_args = {"--keys", "{dir}"}; return o; }(), 2,
+         {"vrk-cga: cannot read key script {dir}: it is a folder\n"}},
     };
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
     for (const Hostile& c : cases) expect_run(c);
+    // An empty path is a bad argument, as an empty --dir is (an empty
+    // --keys does not drop an earlier one); so is --shot-at with no file.
+    for (Program p : {Program::cga, Program::herc}) {
+        const std::string n = vrk_test::program_name(p);
+        for (const char* option : {"--report", "--shot", "--dump", "--sound-log", "--keys", "--dir"})
+            expect_run({std::string("an empty ") + option, empty_path(p, option), 2,
+                        {n + ": " + option + (std::string(option) == "--dir" ? " needs a folder\n" : " needs a file\n")}});
+        RunOptions o = on(p, load);
+        o.extra_args = {"--shot-at", "5:"};
+        expect_run({"--shot-at 5:", o, 2, {n + ": --shot-at takes N:FILE.png, not '5:'\n"}});
+    }
 }
 
 // What a user's game folder holds: each entry's kind and bytes (a link: its
@@ -541,6 +688,37 @@ TEST(HostHostile, ReadOnlyFoldersRefusedSlotsAndProgramFilesOfTheUser) {
                                  EXPECT_GE(r.value("launch_prompt_shows"), 1);
                                  EXPECT_GT(lit_pixels(r.shot_path), 10000);
                              })});
+            // The disk in A: holds a file under the game's name: one that is
+            // no copy of its program file is refused and named as the disk's
+            // (the host never writes a floppy); a copy starts the game.
+            for (bool copy : {false, true}) {
+                RunOptions f = o;
+                f.prepare = [=, &stub](const std::string& d) {
+                    const std::string disk = d + "/../disk_a";
+                    fs::create_directory(disk);
+                    put_file(disk, game_file(p), copy ? stub[p] : "not a program");
+                    user_folder(p, [=](const std::string& g) {
+                        fs::remove(g + "/" + game_file(p));
+                        fs::create_directory(g + "/" + game_file(p));
+                    }, false)(d);
+                };
+                const std::string kept_bytes = copy ? stub[p] : "not a program";
+                auto disk_kept = [=](const RunResult& r) {
+                    EXPECT_EQ(vrk_test::read_text(r.dir + "/disk_a/" + game_file(p)), kept_bytes);
+                };
+                if (copy)
+                    cases.push_back({"a copy of the game's program file in A:", f, 0, {}, [=](const RunResult& r) {
+                                         disk_kept(r);
+                                         EXPECT_EQ(r.value("in_menus"), 1);  // the game runs
+                                     }});
+                else
+                    cases.push_back({"a file under the game's name in A:", f, 1,
+                                     {n + ": " + launch + " cannot load " + game_file(p) +
+                                      " from {dir}/../disk_a: not a valid executable (DOS error 0Bh); {dir}/../disk_a/" +
+                                      game_file(p) + " on the disk in A: is no copy of the program file " + n +
+                                      " writes into its game folder: copy that file onto the disk, or remove it\n"},
+                                     disk_kept});
+            }
         }
         // Saves into a read-only folder: over an earlier file, and a new one.
         for (bool earlier : {true, false}) {
@@ -658,6 +836,55 @@ TEST(HostHostile, ReadOnlyFoldersRefusedSlotsAndProgramFilesOfTheUser) {
                              [=](const RunResult& r) {
                                  EXPECT_EQ(vrk_test::read_text(r.game_dir + "/" + file), "MZ the user's own");
                              }});
+        }
+        // vrk-herc's resident programs: one empty or cut short by a byte is
+        // written afresh; the user's own file of that name is left and named.
+        if (p == Program::herc) {
+            auto whole = std::make_shared<std::map<std::string, std::string>>();
+            auto resident = [=](const char* file, std::function<std::string(const std::string&)> made) {
+                RunOptions o;
+                o.program = p;
+                o.prepare = user_folder(p, [=](const std::string& d) {
+                    (*whole)[file] = as_string(vrk_test::read_file_bytes(d + "/" + file));
+                    put_file(d, file, made((*whole)[file]));
+                }, false);
+                o.stop_pass = 3;
+                return o;
+            };
+            for (const char* file : {"RES_COCK.EXE", "RES_MENU.EXE", "RES_DONE.EXE"}) {
+                const std::string f = file;
+                auto renewed = [=](const RunResult& r) {
+                    EXPECT_EQ(r.value("passes"), 3);
+                    EXPECT_EQ((*whole)[f].size(), 32864u);
+                    EXPECT_EQ(as_string(vrk_test::read_file_bytes(r.game_dir + "/" + f)), (*whole)[f]);
+                };
+                cases.push_back({"an empty " + f, resident(file, [](const std::string&) { return std::string(); }), 0,
+                                 {}, renewed});
+                cases.push_back({f + " cut short by a byte",
+                                 resident(file, [](const std::string& w) { return w.substr(0, w.size() - 1); }), 0, {},
+                                 renewed});
+                cases.push_back({"the user's own file under " + f,
+                                 resident(file, [](const std::string&) { return std::string("MZ the user's own"); }), 1,
+                                 {n + ": cannot load " + f + " from {dir}: not a valid executable (DOS error 0Bh); {dir}/" +
+                                  f + " is not the program file " + n + " writes: remove it to have it written afresh\n"},
+                                 [=](const RunResult& r) {
+                                     EXPECT_EQ(vrk_test::read_text(r.game_dir + "/" + f), "MZ the user's own");
+                                 }});
+            }
+        } else {
+            // vrk-cga runs vrk-herc's resident programs of a shared folder; a
+            // damaged one is named as vrk-herc's to write.
+            RunOptions o;
+            o.program = p;
+            o.prepare = user_folder(Program::herc, [](const std::string& d) { put_file(d, "RES_MENU.EXE", ""); }, false);
+            o.menu = "";
+            o.stop_ms = 3000;
+            o.extra_args = {"--run", "RES_MENU.EXE"};
+            cases.push_back({"vrk-herc's resident program emptied", o, 1,
+                             {"vrk-cga: cannot load RES_MENU.EXE from {dir}: not a valid executable (DOS error 0Bh); "
+                              "{dir}/RES_MENU.EXE is not the program file vrk-herc writes: remove it and start vrk-herc "
+                              "with this game folder to have it written afresh\n"},
+                             [](const RunResult& r) { EXPECT_EQ(vrk_test::read_text(r.game_dir + "/RES_MENU.EXE"), ""); }});
         }
         // A folder shared by both builds: the other build's program is there,
         // and named.

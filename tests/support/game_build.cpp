@@ -17,7 +17,7 @@ host::BuildInfo game_only_build(const char* host_name) {
     b.programs = {{"VRK_H.EXE", vrk_h_program, kGameProgramParas}};
     b.start_program = kResCockpitFile;
     b.then_run = {kResMenuFile, kResDoneFile, "VRK_H.EXE"};
-    b.files = resident_files();
+    b.executables = resident_files();
 #else
     b.adapter = pc::Adapter::cga;
     b.programs = {{"VRK_C.EXE", vrk_c_program, kGameProgramParas}};
