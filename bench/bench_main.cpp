@@ -93,6 +93,9 @@ void print_usage(std::FILE* to, const char* name) {
 
 // With no arguments every benchmark runs; otherwise only those named.
 // `vrk-bench wav LOG WAV` renders a sound log and runs no benchmark.
+// The status is 1 when a window that should have run did not, or when the
+// window benchmark, named, finds no display; with none named, no display
+// only skips it.
 int main(int argc, char** argv) {
     const char* name = kHerculesBuild ? "vrk-bench-herc" : "vrk-bench";
     const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
@@ -122,9 +125,17 @@ int main(int argc, char** argv) {
     if (wanted("render")) bench_render(build.adapter);
     if (wanted("flights")) bench_flights(build, tmp);
     if (wanted("audio")) bench_audio(build, tmp);
-    if (wanted("window")) bench_window(build, tmp);
+    int status = 0;
+    if (wanted("window")) {
+        const WindowBench w = bench_window(build, tmp);
+        if (w == WindowBench::failed) status = 1;
+        if (w == WindowBench::no_display && !args.empty()) {
+            std::fprintf(stderr, "%s: the window benchmark cannot run here: it needs a display\n", name);
+            status = 1;
+        }
+    }
     if (wanted("view")) bench_view();
     std::error_code ec;
     fs::remove_all(tmp, ec);
-    return 0;
+    return status;
 }

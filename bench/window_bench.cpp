@@ -1,7 +1,8 @@
 // The window's own cost at the original pace: the real window path (SDL
 // window, pacing in real time, the picture), the process's processor time
 // per simulated second, in the start menus and in flight, and its memory.
-// Needs a display (e.g. under xvfb-run); runs in real time, about 25 s.
+// Needs a display (e.g. under xvfb-run, or SDL_VIDEODRIVER=dummy to draw
+// nowhere); runs in real time, about 25 s.
 #include "bench/window_bench.h"
 
 #include <sys/resource.h>
@@ -38,6 +39,17 @@ void memory_mb(double& now, double& peak) {
     }
 }
 
+// Whether the window has somewhere to go: an X11 or Wayland display, or a
+// video driver the user names. Without one the window would only refuse to
+// start, with advice meant for the players' programs.
+bool display_named() {
+    for (const char* var : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+        const char* v = std::getenv(var);
+        if (v && *v) return true;
+    }
+    return false;
+}
+
 bool run_one(const host::BuildInfo& build, const fs::path& dir, const char* what, const std::string& keys,
              std::uint64_t sim_ms) {
     std::vector<host::ScriptEvent> script;
@@ -54,7 +66,11 @@ bool run_one(const host::BuildInfo& build, const fs::path& dir, const char* what
     const int status = host::run_window(o, build, dir.string(), script);
     const double cpu = cpu_seconds() - c0;
     if (status != 0) {
-        std::printf("  %s: the window did not run (status %d)\n", what, status);
+        // The window's own lines above are written for the players'
+        // programs; their advice (--headless) is not the benchmark's.
+        std::printf("  %s: the window did not run (status %d): the benchmark needs a display a window can open on"
+                    " (it has no --headless)\n",
+                    what, status);
         return false;
     }
     double now = 0, peak = 0;
@@ -68,14 +84,25 @@ bool run_one(const host::BuildInfo& build, const fs::path& dir, const char* what
 
 }  // namespace
 
-void bench_window(const host::BuildInfo& build, const fs::path& tmp) {
-    std::printf("window at the original pace (SDL video driver %s):\n",
-                std::getenv("SDL_VIDEODRIVER") ? std::getenv("SDL_VIDEODRIVER") : "default");
+WindowBench bench_window(const host::BuildInfo& build, const fs::path& tmp) {
+    if (!display_named()) {
+        std::printf("window at the original pace: skipped, it needs a display (DISPLAY, WAYLAND_DISPLAY and"
+                    " SDL_VIDEODRIVER are unset); run it under xvfb-run, or with SDL_VIDEODRIVER=dummy\n");
+        return WindowBench::no_display;
+    }
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    std::printf("window at the original pace (SDL video driver %s):\n", driver && *driver ? driver : "default");
     std::string prelude, error;
-    if (!vrk_test::menu_prelude("COMBAT PILOT", prelude, error)) return;
+    if (!vrk_test::menu_prelude("COMBAT PILOT", prelude, error)) {
+        std::printf("  menu prelude: %s\n", error.c_str());
+        return WindowBench::failed;
+    }
     const std::string flight = prelude +
                                "p15 3 down\np17 3 up\np18 P down\np82 P up\n"
                                "p200 Quote down\np220 Quote up\np260 5 tap\np262 Slash down\np276 Slash up\n";
-    if (!run_one(build, tmp / "window-menus", "start menus, no keys, 10 simulated s", "", 10000)) return;
-    run_one(build, tmp / "window-flight", "a COMBAT flight: lift-off and climb, 15 simulated s", flight, 15000);
+    if (!run_one(build, tmp / "window-menus", "start menus, no keys, 10 simulated s", "", 10000))
+        return WindowBench::failed;
+    if (!run_one(build, tmp / "window-flight", "a COMBAT flight: lift-off and climb, 15 simulated s", flight, 15000))
+        return WindowBench::failed;
+    return WindowBench::ran;
 }

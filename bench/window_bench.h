@@ -5,4 +5,8 @@
 
 #include "host/build_info.h"
 
-void bench_window(const host::BuildInfo& build, const std::filesystem::path& tmp);
+// What became of the window benchmark: measured, skipped for want of a
+// display (its line says so), or a window that did not run.
+enum class WindowBench { ran, no_display, failed };
+
+WindowBench bench_window(const host::BuildInfo& build, const std::filesystem::path& tmp);

@@ -2,6 +2,7 @@
 // name they do not know, as the host programs refuse a bad argument.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -49,6 +50,46 @@ TEST(BenchCommandLine, RunsOnlyTheBenchmarkNamed) {
         EXPECT_EQ(v.exit_status, 0) << exe << "\n" << v.stderr_text;
         EXPECT_NE(v.stdout_text.find("view: "), std::string::npos) << v.stdout_text;
         EXPECT_EQ(v.stdout_text.find("one screen: "), std::string::npos) << v.stdout_text;
+    }
+}
+
+// With no display the window benchmark says that it needs one: named, the
+// run ends with status 1 and a line why; among all, it is skipped and the
+// others run. Its advice is the benchmark's, not the players' --headless.
+TEST(BenchCommandLine, WindowWithoutADisplayIsSkippedOrRefusedWhenNamed) {
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    unsetenv("SDL_VIDEODRIVER");
+    const std::string skipped =
+        "window at the original pace: skipped, it needs a display (DISPLAY, WAYLAND_DISPLAY and SDL_VIDEODRIVER are "
+        "unset); run it under xvfb-run, or with SDL_VIDEODRIVER=dummy\n";
+    const std::string refused = ": the window benchmark cannot run here: it needs a display\n";
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::vector<std::string> out;  // lines (or their starts) in stdout
+        bool refused;                  // whether stderr is the refusal line alone (else empty)
+    };
+    const std::vector<Case> cases = {
+        {{"window"}, 1, {skipped}, true},
+        {{"window", "render"}, 1, {"one screen: ", skipped}, true},
+        {{}, 0, {"one screen: ", "flights, headless", "audio path", skipped, "view: "}, false},
+    };
+    for (const std::string& exe : bench_exes()) {
+        const std::string name = std::filesystem::path(exe).filename().string();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(exe + " " + joined(c.args));
+            vrk_test::RunResult r = vrk_test::run_raw(c.args, exe);
+            EXPECT_EQ(r.exit_status, c.status) << r.stderr_text;
+            std::size_t at = 0;
+            for (const std::string& line : c.out) {  // in this order
+                const std::size_t found = r.stdout_text.find("\n" + line, at);
+                ASSERT_NE(found, std::string::npos) << line << "\nin\n" << r.stdout_text;
+                at = found + 1;
+            }
+            EXPECT_EQ(r.stdout_text.find("window at the original pace ("), std::string::npos) << r.stdout_text;
+            EXPECT_EQ(r.stderr_text, c.refused ? name + refused : "");
+        }
     }
 }
 

@@ -3,8 +3,8 @@
 // flies, run as given.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -82,16 +82,21 @@ std::string readme_example() {
     return script;
 }
 
+// The pass number N of a script line starting `p<N> `, or -1 for any other.
+long long pass_of(const std::string& line) {
+    if (line.empty() || line[0] != 'p') return -1;
+    std::size_t end = 1;
+    while (end < line.size() && std::isdigit(static_cast<unsigned char>(line[end]))) ++end;
+    if (end == 1 || end == line.size() || line[end] != ' ') return -1;
+    return std::stoll(line.substr(1, end - 1));
+}
+
 TEST(Docs, ReadmeKeyScriptExampleFliesOnAfterItsLastKey) {
     const std::string script = readme_example();
     ASSERT_FALSE(script.empty()) << "no key-script example starting '# a first flight' in README.md";
     long long last = 0;
-    const std::regex pass_line(R"(^p(\d+) )");
     std::istringstream in(script);
-    for (std::string line; std::getline(in, line);) {
-        std::smatch m;
-        if (std::regex_search(line, m, pass_line)) last = std::max(last, std::stoll(m[1]));
-    }
+    for (std::string line; std::getline(in, line);) last = std::max(last, pass_of(line));
     ASSERT_GT(last, 0);
     for (vrk_test::Program p : {vrk_test::Program::cga, vrk_test::Program::herc}) {
         vrk_test::RunOptions o;

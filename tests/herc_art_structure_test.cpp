@@ -38,7 +38,8 @@ TEST(HercArtSprites, BlocksAreParagraphAlignedInsideTheBlob) {
         EXPECT_EQ(herc_sprite_set_offsets[s] % 16, 0u) << "set " << s;
         EXPECT_LE(herc_sprite_set_offsets[s] + herc_sprite_set_sizes[s], herc_sprite_blob_bytes) << "set " << s;
         EXPECT_LT(herc_sprite_set_sizes[s], 0x10000u) << "set " << s;
-        if (s > 0) EXPECT_GE(herc_sprite_set_offsets[s], herc_sprite_set_offsets[s - 1] + herc_sprite_set_sizes[s - 1]);
+        const unsigned before_end = s > 0 ? herc_sprite_set_offsets[s - 1] + herc_sprite_set_sizes[s - 1] : 0;
+        EXPECT_GE(herc_sprite_set_offsets[s], before_end) << "set " << s;  // after the set before it
     }
 }
 
@@ -57,7 +58,9 @@ TEST(HercArtSprites, EveryShapeFollowsTheFormat) {
             EXPECT_GE(s.x_offset, -4 * int(s.w));
             EXPECT_LE(s.x_offset, -4 * int(s.w) + 4);
             EXPECT_EQ(s.y_offset, -int(s.h / 2));
-            if (s.light) EXPECT_EQ(s.light, s.at + 10 + s.w * s.h);  // right after the dark rows
+            if (s.light) {  // a light plane (set 58 has one) right after the dark rows
+                EXPECT_EQ(s.light, s.at + 10 + s.w * s.h);
+            }
             EXPECT_LE(shape_end(s), herc_sprite_set_sizes[set]);
             next = shape_end(s);
         }
@@ -159,7 +162,9 @@ TEST(HercArtRollMarks, ListsAreEndedAndStayAroundTheViewCentre) {
     for (int i = 0; i < 32; ++i) {
         SCOPED_TRACE("list " + std::to_string(i));
         std::size_t at = herc_roll_mark_list_starts[i];
-        if (i > 0) EXPECT_GT(at, herc_roll_mark_list_starts[i - 1]);
+        if (i > 0) {  // after the list before it
+            EXPECT_GT(at, herc_roll_mark_list_starts[i - 1]);
+        }
         int pairs = 0;
         for (; at < herc_roll_mark_words && herc_roll_mark_lists[at] != 0xFFFF; at += 2, ++pairs) {
             const unsigned off = herc_roll_mark_lists[at], bank = off / 0x2000, in_bank = off % 0x2000;
@@ -173,8 +178,8 @@ TEST(HercArtRollMarks, ListsAreEndedAndStayAroundTheViewCentre) {
         ASSERT_LT(at, herc_roll_mark_words);
         EXPECT_GE(pairs, 11);
         EXPECT_LE(pairs, 19);
-        if (i == 31) EXPECT_EQ(at + 1, herc_roll_mark_words);
-        else EXPECT_EQ(at + 1, herc_roll_mark_list_starts[i + 1]);
+        // The next list, or for the last the table's end, follows the end mark.
+        EXPECT_EQ(at + 1, i == 31 ? herc_roll_mark_words : std::size_t{herc_roll_mark_list_starts[i + 1]});
     }
 }
 

@@ -397,7 +397,7 @@ TEST(PlatformDos, FilesTheHostMayNotWriteAreWriteProtected) {
         const std::uint16_t handle = r.ax;
         r = file_io(m, 0x3F00, handle, 100);
         EXPECT_EQ(r.carry, mode == 0x3D01) << mode;  // a write-only handle reads nothing
-        if (mode == 0x3D02) EXPECT_EQ(r.ax, 8);
+        EXPECT_EQ(r.ax, mode == 0x3D02 ? 8 : 5) << mode;  // the whole file, or access denied
         r = file_io(m, 0x4000, handle, 4);
         EXPECT_TRUE(r.carry) << mode;
         EXPECT_EQ(r.ax, 5) << mode;

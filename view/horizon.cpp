@@ -46,8 +46,8 @@ void uniform(std::uint8_t pattern_byte) {
 
 // Hercules uniform ground: the even lines end at the first sentinel, the odd
 // lines at the second, each with its own cloud pattern, until the output
-// puts every head back on the first.
-void uniform_ground_hercules() {
+// puts every head back on the first. The CGA build compiles it unused.
+[[maybe_unused]] void uniform_ground_hercules() {
     const auto& v = gs.view;
     span_sentinel_set(static_cast<std::uint16_t>(kGround | v.cloud_pattern[0]));
     span_sentinel2_set(static_cast<std::uint16_t>(kGround | v.cloud_pattern[1]));
