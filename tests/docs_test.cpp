@@ -1,10 +1,12 @@
 // The texts that tools and players read stay true: every field the report
-// prints is explained in docs/report.md, and the README's key-script example
-// flies, run as given.
+// prints is explained in docs/report.md, the README's key-script example
+// flies, run as given, and so do the README's first-flight steps taken as
+// early as their cues allow.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -114,6 +116,78 @@ TEST(Docs, ReadmeKeyScriptExampleFliesOnAfterItsLastKey) {
         EXPECT_EQ(r.value("on_ground"), 0) << name;
         EXPECT_GT(r.value("altitude"), 1000) << name;
         EXPECT_EQ(r.value("nozzle"), 0) << name << ": in wing-borne flight";
+    }
+}
+
+// The README's first flight, each step on the first frame after the cue the
+// README gives for it is on screen (the report at the end of the frame
+// before: what the player sees).
+const char kPromptFirstFlight[] =
+    "p1 3 tap\n"        // step 2: nozzles down
+    "p2 P down\n"       // step 3: throttle up (closed until the tank is full)
+    "p61 U tap\n"       // the altitude reads above 0: gear up
+    "p75 P up\n"        // the THR bar is full
+    "p194 Quote down\n" // step 4: the altitude reads 1000
+    "p213 Quote up\n"   // the pitch reads -017
+    "p234 5 tap\n"      // step 5: TOO FAST
+    "p235 Slash down\n" // at once, for a second
+    "p243 Slash up\n"
+    "p279 Quote tap\n"  // the pitch shows +
+    "p281 O tap\n"      // TOO FAST still: two taps of O
+    "p283 O tap\n";
+constexpr long long kPromptLastKey = 283;
+
+struct Cue {
+    long long step;  // the frame the step starts
+    const char* what;
+    std::function<bool(const vrk_test::RunResult&)> seen;
+};
+
+const std::vector<Cue>& prompt_cues() {
+    static const std::vector<Cue> cues = {
+        {61, "altitude above 0", [](const vrk_test::RunResult& r) { return r.value("altitude") > 64; }},
+        {75, "THR bar full", [](const vrk_test::RunResult& r) { return r.value("throttle") == 248; }},
+        {194, "altitude 1000", [](const vrk_test::RunResult& r) { return r.value("altitude") - 64 >= 1000; }},
+        {213, "pitch -017", [](const vrk_test::RunResult& r) { return r.value("pitch") >= 48; }},
+        {234, "TOO FAST", [](const vrk_test::RunResult& r) { return r.value("message") == 9; }},
+        {279, "pitch +", [](const vrk_test::RunResult& r) { return r.value("pitch") < 0; }},
+    };
+    return cues;
+}
+
+vrk_test::RunResult prompt_run(vrk_test::Program p, long long stop) {
+    vrk_test::RunOptions o;
+    o.program = p;
+    o.keys = kPromptFirstFlight;
+    o.menu = "PRACTICE COMMANDER";
+    o.speed_max = false;  // the original pace, as a player meets it
+    o.stop_pass = stop;
+    return vrk_test::run_headless(o);
+}
+
+TEST(Docs, ReadmeFirstFlightStepsTakenAtTheirCuesFlyAndClimb) {
+    for (vrk_test::Program p : {vrk_test::Program::cga, vrk_test::Program::herc}) {
+        const char* name = vrk_test::program_name(p);
+        // Each cue is first on screen at the end of the frame before its step.
+        for (const Cue& c : prompt_cues()) {
+            const vrk_test::RunResult before = prompt_run(p, c.step - 2);
+            const vrk_test::RunResult at = prompt_run(p, c.step - 1);
+            ASSERT_EQ(at.exit_status, 0) << name << "\n" << at.stderr_text;
+            EXPECT_FALSE(c.seen(before)) << name << ": " << c.what << " already at frame " << c.step - 2;
+            EXPECT_TRUE(c.seen(at)) << name << ": " << c.what << " not yet at frame " << c.step - 1;
+        }
+        const vrk_test::RunResult done = prompt_run(p, kPromptLastKey + 1);
+        EXPECT_EQ(done.value("throttle"), 232) << name << ": two O taps from full";
+        EXPECT_EQ(done.value("message"), 1) << name << ": TOO FAST gone";
+
+        const vrk_test::RunResult r = prompt_run(p, kPromptLastKey + 150);
+        ASSERT_EQ(r.exit_status, 0) << name << "\n" << r.stderr_text;
+        EXPECT_EQ(r.value("end_reason"), 0) << name;
+        EXPECT_EQ(r.value("in_menus"), 0) << name;
+        EXPECT_EQ(r.value("nozzle"), 0) << name << ": in wing-borne flight";
+        EXPECT_GT(r.value("altitude"), 2000) << name;
+        EXPECT_GT(r.value("vertical_speed"), 0) << name << ": still climbing";
+        EXPECT_EQ(r.value("msg_too_fast"), 0) << name;
     }
 }
 
