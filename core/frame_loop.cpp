@@ -41,8 +41,17 @@ void unshake_for_slot_screen() {
     gs.flight.shake_request = request;
 }
 
+// A recording ends in the demo slot screen, a slot screen like Ctrl+S's:
+// in_menus is 1 while it runs, and back to what it was after it.
+void recording_finish() {
+    const std::uint8_t was = gs.core.in_menus;
+    gs.core.in_menus = 1;
+    demo_finish_recording();
+    gs.core.in_menus = was;
+}
+
 void finish_demo() {
-    if (gs.frontend.demo_recording == 0xFF) demo_finish_recording();
+    if (gs.frontend.demo_recording == 0xFF) recording_finish();
     if (gs.frontend.demo_playing == 0xFF) demo_stop_playback();
 }
 
@@ -140,7 +149,7 @@ void frame_loop() {
 }
 
 void quit_entry() {
-    if (gs.frontend.demo_recording == 0xFF) demo_finish_recording();
+    if (gs.frontend.demo_recording == 0xFF) recording_finish();
     shutdown_reboot();
 }
 

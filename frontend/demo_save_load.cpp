@@ -30,6 +30,8 @@ void demo_save() {
             file_close(gs.frontend.file_handle);
             if (n == kDemoAreaBytes) demo_list_write();
         }
+    } else {
+        list_unread_report(kDemoListFile);
     }
     key_handler_install();
 }

@@ -40,6 +40,8 @@ void game_save() {
             file_close(gs.frontend.file_handle);
             if (n == kGameImageSize) save_list_write();
         }
+    } else {
+        list_unread_report(kSaveListFile);
     }
     key_handler_install();
     back_to_flight_display();

@@ -41,6 +41,9 @@ bool save_list_read();
 bool demo_list_read();
 void save_list_write();
 void demo_list_write();
+// The machine's line for a save that cannot start because its list did not
+// read (kSaveListFile or kDemoListFile): the list's file and DOS's reason.
+void list_unread_report(const char* file);
 
 // --- slot screens (frontend/slot_screens.cpp, frontend/slot_name_edit.cpp) -------
 inline constexpr int kSlotCancelled = -1;

@@ -1,7 +1,10 @@
 // The two slot lists: their built-in names and the list files
-// "SAVELIST.DAT" and "DEMOLIST.DAT".
+// "SAVELIST.DAT" and "DEMOLIST.DAT", and the line of a save whose list does
+// not read.
 #include <cstring>
+#include <string>
 
+#include "core/pc_access.h"
 #include "frontend/frontend.h"
 #include "frontend/slot_files.h"
 
@@ -42,3 +45,8 @@ bool save_list_read() { return list_read(kSaveListFile, gs.frontend.game_slot_na
 bool demo_list_read() { return list_read(kDemoListFile, gs.frontend.demo_slot_names, false); }
 void save_list_write() { list_write(kSaveListFile, gs.frontend.game_slot_names); }
 void demo_list_write() { list_write(kDemoListFile, gs.frontend.demo_slot_names); }
+
+void list_unread_report(const char* file) {
+    const std::string& why = machine().last_open_refusal();
+    machine().report_not_saved(file, why.empty() ? "the file could not be read" : why);
+}

@@ -47,14 +47,19 @@ std::FILE* temp_file_open(const std::string& final_path, int handle, std::string
     return nullptr;
 }
 
-// Whether the host says a file or folder may not be written: no write
-// permission for its owner. Decided by the permission bits, so that it
-// holds for every user, the superuser too.
-bool read_only(const std::string& host_path) {
+// Whether the host's permission bits deny a file or folder's owner `what`.
+// Decided by the bits alone, so that it holds for every user, the
+// superuser too.
+bool denied(const std::string& host_path, std::filesystem::perms what) {
     std::error_code ec;
     auto perms = std::filesystem::status(host_path, ec).permissions();
-    return !ec && (perms & std::filesystem::perms::owner_write) == std::filesystem::perms::none;
+    return !ec && (perms & what) == std::filesystem::perms::none;
 }
+
+// A file or folder the host says may not be written, and one it says may
+// not be read.
+bool read_only(const std::string& host_path) { return denied(host_path, std::filesystem::perms::owner_write); }
+bool unreadable(const std::string& host_path) { return denied(host_path, std::filesystem::perms::owner_read); }
 
 std::string errno_text() { return std::strerror(errno); }
 
@@ -76,6 +81,8 @@ std::string Machine::Impl::path_shown(const std::string& dos_name, const DosReso
 void Machine::report_not_saved(const std::string& dos_name, const std::string& why) {
     impl_->not_saved(impl_->path_shown(dos_name, impl_->resolve(dos_name)), why);
 }
+
+const std::string& Machine::last_open_refusal() const { return impl_->open_refusal; }
 
 // Create: the file goes to a temporary file beside its place; the old file
 // of that name (if any) stays untouched until the close puts the new one in.
@@ -106,18 +113,26 @@ void Machine::Impl::create_file(Regs& r, const std::string& dos_name, const DosR
 
 // Open: a file the host may not write is a file on a write-protected disk.
 // The open succeeds and reads work; each write through the handle fails
-// with access denied.
+// with access denied. One it may not read does not open. Each refusal
+// keeps its reason, for a program that tells the user of it.
 void Machine::Impl::open_file(Regs& r, const DosResolved& res, OpenFile& of) {
     const int mode = r.al() & 7;
-    if (mode > 2) return fail(r, 0x0C);
-    if (res.host_path.empty()) return fail(r, 2);
+    auto refuse = [&](std::uint16_t code, const std::string& why) {
+        open_refusal = why;
+        fail(r, code);
+    };
+    open_refusal.clear();
+    if (res.error) return refuse(res.error, res.refusal);
+    if (mode > 2) return refuse(0x0C, "not an access mode DOS takes");
+    if (res.host_path.empty()) return refuse(2, res.taken_path.empty() ? "the file is missing" : res.refusal);
+    if (unreadable(res.host_path)) return refuse(5, "the file is not readable");
     bool writable = mode != 0 && !read_only(res.host_path);
     if (writable) {
         of.f = std::fopen(res.host_path.c_str(), "r+b");
         writable = of.f != nullptr;
     }
     if (!of.f) of.f = std::fopen(res.host_path.c_str(), "rb");
-    if (!of.f) return fail(r, 5);
+    if (!of.f) return refuse(5, errno_text());
     of.can_read = mode != 1;
     of.can_write = writable;
 }
@@ -369,16 +384,17 @@ void Machine::Impl::dos_service(Regs& r) {
             std::string name = read_asciiz(r.ds, r.dx, 128);
             int h = kFirstHandle;
             while (h < static_cast<int>(files.size()) && files[h].f) ++h;
-            if (h == static_cast<int>(files.size())) return fail(r, 4);
+            if (h == static_cast<int>(files.size())) {
+                if (r.ah() == 0x3D) open_refusal = "too many files are open";
+                return fail(r, 4);
+            }
             DosResolved res = resolve(name);
             OpenFile of;
             of.owner = current_psp;
             if (r.ah() == 0x3C)
                 create_file(r, name, res, h, of);
-            else if (!res.error)
-                open_file(r, res, of);
             else
-                fail(r, res.error);
+                open_file(r, res, of);
             if (r.carry) return;
             files[h] = of;
             r.ax = static_cast<std::uint16_t>(h);

@@ -254,6 +254,10 @@ public:
     // program that refuses a file name itself: the file (a DOS name on drive
     // C:, shown as its host path) and the reason.
     void report_not_saved(const std::string& dos_name, const std::string& why);
+    // Why DOS refused the last open of a file (INT 21h 3Dh), in the words
+    // of that line ("a folder has that name", "the file is not readable");
+    // "" when the last open succeeded.
+    const std::string& last_open_refusal() const;
     // Return code of the last program that ended (INT 21h 4Dh form: AH = 0
     // normal end, 3 stayed resident; AL = the code).
     std::uint16_t last_exit_code() const;

@@ -300,6 +300,7 @@ struct Machine::Impl {
     std::string running_file;      // the program file of the innermost exec, for messages
     std::optional<Machine::RefusedLoad> refused_load;  // the first load a program asked for that failed
     std::string stopped_program;   // the first program the small processor stopped
+    std::string open_refusal;      // why the last open (3Dh) failed; "" after one that succeeded
     void not_saved(const std::string& host_path, const std::string& why) const;
     // real executables (real_code.cpp)
     void run_real_code(RealCpu& c);

@@ -81,6 +81,8 @@ TEST(FrontendSlotsHeadless, LoadBringsTheSavedFlightBack) {
               block_of<std::uint16_t>(img, offsetof(GameState, core.random_seed)));
 }
 
+// Ctrl+S, then Ctrl+L: neither opens a screen, the save says why it did not
+// happen and the load says nothing.
 TEST(FrontendSlotsHeadless, WithoutTheListNothingHappens) {
     RunOptions o;
     // A folder in the list's place: the host leaves it, and DOS cannot open it.
@@ -93,6 +95,8 @@ TEST(FrontendSlotsHeadless, WithoutTheListNothingHappens) {
     EXPECT_EQ(r.value("end_reason"), 0);
     EXPECT_FALSE(vrk_test::file_exists(r.game_dir + "/GAME.DAT"));
     EXPECT_TRUE(std::filesystem::is_directory(r.game_dir + "/SAVELIST.DAT"));
+    EXPECT_EQ(r.stderr_text, "vrk-cga: could not save " + r.game_dir +
+                                 "/SAVELIST.DAT (a folder has that name); any earlier file of that name is kept\n");
 }
 
 TEST(FrontendSlotsHeadless, EscLeavesTheSaveScreenWithoutEjecting) {
@@ -194,7 +198,13 @@ TEST(FrontendDemoHeadless, WithoutTheListTheRecordingIsNotStored) {
     EXPECT_EQ(r.value("end_reason"), 9);
     EXPECT_EQ(r.value("in_menus"), 1);  // at the debrief, no demo screen on the way
     EXPECT_FALSE(vrk_test::file_exists(r.game_dir + "/DEMO.DAT"));
+    EXPECT_NE(r.stderr_text.find("vrk-cga: could not save " + r.game_dir +
+                                 "/DEMOLIST.DAT (a folder has that name); any earlier file of that name is kept\n"),
+              std::string::npos)
+        << r.stderr_text;
 }
+
+TEST(FrontendDemoHeadless, TheDemoSlotScreenRunsInTheMenus) { expect_demo_slot_screen_in_menus(vrk_test::Program::cga); }
 
 }  // namespace
 

@@ -233,6 +233,8 @@ TEST(HercSlotsHeadless, SlotScreensOpenedInAShakenFrameAreThoseOpenedOnThePad) {
     EXPECT_EQ(block_of<std::uint16_t>(vrk_test::read_file_bytes(saved.dump_path), swapped), 1);
 }
 
+TEST(HercSlotsHeadless, TheDemoSlotScreenRunsInTheMenus) { expect_demo_slot_screen_in_menus(vrk_test::Program::herc); }
+
 const char kFlightKeys[] = "p2 P down\np6 Z down\np9 Z up\np10 Slash down\np14 Slash up\np18 L tap\np20 P up\n";
 
 TEST(HercSlotsHeadless, DemoRecordedThenPlayedBackGivesTheSameFlight) {

@@ -593,11 +593,12 @@ long long lit_pixels(const std::string& png) {
 // folder changes.
 TEST(HostHostile, ReadOnlyFoldersRefusedSlotsAndProgramFilesOfTheUser) {
     const Program both[] = {Program::cga, Program::herc};
-    std::map<Program, long long> t5;
+    std::map<Program, long long> t5, t26;
     std::map<Program, std::string> image;  // a saved game of each build, at the end of its pass 40
     std::map<Program, std::string> stub;   // the program file of the game, as the host writes it
     for (Program p : both) {
         t5[p] = ms_at_pass(5, "COMBAT PILOT", p);
+        t26[p] = ms_at_pass(26, "PRODUCE DEMO PILOT", p);
         RunOptions o;
         o.program = p;
         o.stop_pass = 40;
@@ -616,6 +617,27 @@ TEST(HostHostile, ReadOnlyFoldersRefusedSlotsAndProgramFilesOfTheUser) {
                at(t5[p] + 500, "Enter tap");
     };
     std::vector<Hostile> cases;
+    // A slot list put out of reach: a folder or a link in its place, or no
+    // read permission left (the permission bits decide, for the superuser too).
+    auto list_folder = [](std::string list) {
+        return [=](const std::string& d) {
+            fs::remove(d + "/" + list);
+            fs::create_directory(d + "/" + list);
+        };
+    };
+    auto list_link = [](std::string list) {
+        return [=](const std::string& d) {
+            put_file(d, "../OUTSIDE.DAT", "keep");
+            fs::remove(d + "/" + list);
+            fs::create_symlink("../OUTSIDE.DAT", d + "/" + list);
+        };
+    };
+    auto list_unreadable = [](std::string list) {
+        return [=](const std::string& d) {
+            fs::permissions(d + "/" + list, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read,
+                            fs::perm_options::remove);
+        };
+    };
     auto unchanged = [](std::shared_ptr<Folder> kept, std::function<void(const RunResult&)> more = nullptr) {
         return [=](const RunResult& r) {
             EXPECT_EQ(folder_of(r.game_dir), *kept) << "the folder changed";
@@ -771,6 +793,7 @@ TEST(HostHostile, ReadOnlyFoldersRefusedSlotsAndProgramFilesOfTheUser) {
             const char* file;  // the entry in the game folder that has the slot's name
             const char* says;
             bool outside = false;  // the link leads to ../OUTSIDE.DAT, which must keep its text
+            bool demo = false;     // the save of a recorded demo at the end of a PRODUCE DEMO flight, not Ctrl+S
         } taken[] = {
             {"a slot whose file is a folder", [](const std::string& d) { fs::create_directory(d + "/GAME.DAT"); },
              "GAME.DAT", "a folder has that name"},
@@ -783,6 +806,17 @@ TEST(HostHostile, ReadOnlyFoldersRefusedSlotsAndProgramFilesOfTheUser) {
             {"a slot whose file is a dangling link",
              [](const std::string& d) { fs::create_symlink("../NOWHERE.DAT", d + "/game.dat"); }, "game.dat",
              "a link has that name"},
+            // A save needs its slot list: without it no slot screen opens.
+            {"a game slot list that is a folder", list_folder("SAVELIST.DAT"), "SAVELIST.DAT", "a folder has that name"},
+            {"a game slot list that is a link", list_link("SAVELIST.DAT"), "SAVELIST.DAT", "a link has that name", true},
+            {"a game slot list that cannot be read", list_unreadable("SAVELIST.DAT"), "SAVELIST.DAT",
+             "the file is not readable"},
+            {"a demo slot list that is a folder", list_folder("DEMOLIST.DAT"), "DEMOLIST.DAT", "a folder has that name",
+             false, true},
+            {"a demo slot list that is a link", list_link("DEMOLIST.DAT"), "DEMOLIST.DAT", "a link has that name", true,
+             true},
+            {"a demo slot list that cannot be read", list_unreadable("DEMOLIST.DAT"), "DEMOLIST.DAT",
+             "the file is not readable", false, true},
         };
         for (const auto& c : taken) {
             auto kept = std::make_shared<Folder>();
@@ -791,8 +825,19 @@ TEST(HostHostile, ReadOnlyFoldersRefusedSlotsAndProgramFilesOfTheUser) {
             o.prepare = user_folder(p, c.make, false, kept);
             o.keys = save_keys(t5[p]);
             o.stop_pass = 20;
+            if (c.demo) {  // the flight ends with Esc; Enter twice, as for slot 1
+                o.menu = "PRODUCE DEMO PILOT";
+                o.keys = "p3 P down\np8 P up\np25 Esc down\np26 Esc up\n" + at(t26[p] + 500, "Enter tap") +
+                         at(t26[p] + 900, "Enter tap");
+                o.stop_pass = -1;
+                o.stop_ms = t26[p] + 2000;
+            }
             cases.push_back({c.what, o, 0, {n + ": could not save {dir}/" + c.file + " (" + c.says + ")"},
-                             unchanged(kept, [outside = c.outside](const RunResult& r) {
+                             unchanged(kept, [outside = c.outside, demo = c.demo](const RunResult& r) {
+                                 EXPECT_EQ(r.value("in_menus"), demo ? 1 : 0);  // the game goes on
+                                 if (!demo) {
+                                     EXPECT_EQ(r.value("passes"), 20);
+                                 }
                                  if (outside) {
                                      ASSERT_TRUE(vrk_test::file_exists(r.dir + "/OUTSIDE.DAT"));
                                      EXPECT_EQ(vrk_test::read_text(r.dir + "/OUTSIDE.DAT"), "keep");

@@ -97,6 +97,48 @@ TEST(PlatformDos, LinksInTheFolderAreNotFollowed) {
     EXPECT_EQ(fs::file_size(t.root / "OUTSIDE.DAT"), 4u);
 }
 
+// An open DOS refuses keeps its reason, in the words of the machine's lines,
+// until the next open; a file whose owner may not read it is refused, for
+// the superuser too.
+TEST(PlatformDos, RefusedOpensKeepTheirReason) {
+    TempFolder t;
+    const fs::path game = t.game();
+    std::ofstream(t.root / "OUTSIDE.DAT") << "keep";
+    fs::create_symlink(t.root / "OUTSIDE.DAT", game / "LINK.DAT");
+    fs::create_directory(game / "FOLDER.DAT");
+    std::ofstream(game / "SHUT.DAT") << "shut";
+    fs::permissions(game / "SHUT.DAT", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read,
+                    fs::perm_options::remove);
+    std::ofstream(game / "OPEN.DAT") << "open";
+    pc::Machine m(config(t));
+    const struct {
+        std::uint16_t ax;
+        const char* name;
+        std::uint16_t error;  // 0: the open succeeds
+        const char* why;
+    } opens[] = {
+        {0x3D02, "LINK.DAT", 2, "a link has that name"},
+        {0x3D00, "FOLDER.DAT", 2, "a folder has that name"},
+        {0x3D02, "NOTHERE.DAT", 2, "the file is missing"},
+        {0x3D00, "CON.DAT", 2, "CON is a DOS device"},
+        {0x3D00, "SHUT.DAT", 5, "the file is not readable"},
+        {0x3D02, "SHUT.DAT", 5, "the file is not readable"},
+        {0x3D03, "OPEN.DAT", 0x0C, "not an access mode DOS takes"},
+        {0x3D00, "OPEN.DAT", 0, ""},
+    };
+    for (const auto& o : opens) {
+        const pc::Regs r = dos(m, o.ax, o.name);
+        EXPECT_EQ(r.carry, o.error != 0) << o.name;
+        if (r.carry) {
+            EXPECT_EQ(r.ax, o.error) << o.name;
+        } else {
+            EXPECT_FALSE(dos(m, 0x3E00, "", r.ax).carry);
+        }
+        EXPECT_EQ(m.last_open_refusal(), o.why) << o.name;
+    }
+    EXPECT_EQ(fs::file_size(t.root / "OUTSIDE.DAT"), 4u);
+}
+
 TEST(PlatformDos, CreateWriteReadRoundTrip) {
     TempFolder t;
     pc::Machine m(config(t));

@@ -80,4 +80,32 @@ inline vrk_test::RunOptions demo_playback(const std::vector<std::uint8_t>& demo,
     return play;
 }
 
+// The demo slot screen that ends a PRODUCE DEMO flight of `program`, ended
+// at pass 25 by Esc and by Ctrl+Q, is a slot screen: in_menus is 1 while it
+// waits for keys, and nothing is saved yet.
+inline void expect_demo_slot_screen_in_menus(vrk_test::Program program) {
+    const long long t26 = ms_at_pass(26, "PRODUCE DEMO PILOT", program);
+    const struct {
+        const char* keys;
+        long long passes;  // the last pass flown
+    } ends[] = {{"p25 Esc down\np26 Esc up\n", 26},  // the flight ends at the end of the next pass
+                {"p25 Ctrl down\np25 Q down\np26 Q up\np26 Ctrl up\n", 25}};
+    for (const auto& end : ends) {
+        SCOPED_TRACE(end.keys);
+        vrk_test::RunOptions o;
+        o.program = program;
+        o.menu = "PRODUCE DEMO PILOT";
+        o.prepare = [](const std::string& d) { put_file(d, "DEMOLIST.DAT", builtin_list("DEMO    .DAT")); };
+        o.keys = std::string("p3 P down\np8 P up\n") + end.keys;
+        o.stop_ms = t26 + 300;
+        const vrk_test::RunResult r = vrk_test::run_headless(o);
+        ASSERT_EQ(r.exit_status, 0) << r.stderr_text;
+        EXPECT_EQ(r.word("run_end"), "stop");
+        EXPECT_EQ(r.value("passes"), end.passes);
+        EXPECT_EQ(r.value("demo_recording"), 0);  // the recording is over
+        EXPECT_EQ(r.value("in_menus"), 1);
+        EXPECT_FALSE(vrk_test::file_exists(r.game_dir + "/DEMO.DAT"));
+    }
+}
+
 }  // namespace slot_files
