@@ -69,6 +69,12 @@ bool parse_command_line(const std::vector<std::string>& args, const CommandLineB
             out = args[++i];
             return true;
         };
+        // A file name, which may not be empty.
+        auto file_value = [&](std::string& out) {
+            if (!value(out)) return false;
+            if (out.empty()) { error = a + " needs a file"; return false; }
+            return true;
+        };
         auto flag = [&]() {
             if (has_inline) { error = "option " + a + " takes no value"; return false; }
             return true;
@@ -113,8 +119,7 @@ bool parse_command_line(const std::vector<std::string>& args, const CommandLineB
             else if (v == "max") o.speed = Speed::max;
             else { error = "--speed takes normal or max, not '" + shown_text(v) + "'"; return false; }
         } else if (a == "--keys") {
-            if (!value(v)) return false;
-            if (v.empty()) { error = "--keys needs a file"; return false; }
+            if (!file_value(v)) return false;
             o.keys_file = v;
             mark_headless();
         } else if (a == "--stop-pass" || a == "--stop-ms") {
@@ -133,8 +138,7 @@ bool parse_command_line(const std::vector<std::string>& args, const CommandLineB
             (pass ? o.stop_pass : o.stop_ms) = n;
             mark_headless();
         } else if (a == "--shot") {
-            if (!value(v)) return false;
-            if (v.empty()) { error = "--shot needs a file"; return false; }
+            if (!file_value(v)) return false;
             o.shot = v;
             mark_headless();
         } else if (a == "--shot-at") {
@@ -152,8 +156,7 @@ bool parse_command_line(const std::vector<std::string>& args, const CommandLineB
             o.shots_at.emplace_back(n, v.substr(c + 1));
             mark_headless();
         } else if (a == "--dump" || a == "--report" || a == "--sound-log") {
-            if (!value(v)) return false;
-            if (v.empty()) { error = a + " needs a file"; return false; }
+            if (!file_value(v)) return false;
             (a == "--dump" ? o.dump : a == "--report" ? o.report : o.sound_log) = v;
             mark_headless();
         } else if (a == "--joystick") {

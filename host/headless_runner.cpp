@@ -181,8 +181,8 @@ int run_headless(const HostOptions& opts, const BuildInfo& build, const std::str
     auto none_written = [&](const std::string& msg, bool log_told) {
         std::fprintf(stderr, "%s: %s\n", build.host_name.c_str(), msg.c_str());
         std::vector<std::string> outs = pictures_and_dump(opts);
-        for (const std::string* out : {&opts.report, &opts.sound_log})
-            if (!out->empty() && !(out == &opts.sound_log && log_told)) outs.push_back(*out);
+        if (!opts.report.empty()) outs.push_back(opts.report);
+        if (!opts.sound_log.empty() && !log_told) outs.push_back(opts.sound_log);
         for (const std::string& out : outs)
             std::fprintf(stderr, "%s: no program ran; no %s\n", build.host_name.c_str(), out.c_str());
         return 1;
