@@ -211,7 +211,7 @@ int run_headless(const HostOptions& opts, const BuildInfo& build, const std::str
     for (const std::string& msg : outcome.messages) fail(msg);
     if (opts.stop_pass && !hooks.stop_pass_reached_)
         fail("frame " + std::to_string(*opts.stop_pass) + " was never reached; the run ended " +
-             how_run_ended(outcome.end == RunEnd::load_failed ? outcome.end : end, opts));
+             how_run_ended(outcome.end, opts));
     if (none_ran) {
         // The machine never ran a program: no picture and no game state to
         // show.
@@ -229,6 +229,7 @@ int run_headless(const HostOptions& opts, const BuildInfo& build, const std::str
         ReportLines lines;
         lines.emplace_back("passes", static_cast<long long>(hooks.passes_ ? *hooks.passes_ : m.timed_sections()));
         lines.emplace_back("sim_ms", static_cast<long long>(m.now() / pc::kMilli));
+        lines.emplace_back("programs_stopped", static_cast<long long>(m.stopped_count()));
         if (build.report) build.report(lines);
         if (!write_report(opts.report, outcome.end, lines, error)) fail(error);
     }

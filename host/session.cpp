@@ -167,7 +167,9 @@ pc::Machine::Config machine_config(const HostOptions& opts, const BuildInfo& bui
 
 RunEnd run_program(pc::Machine& m, const BuildInfo& build, std::string* failed_file, bool* none_ran) {
     for (const BuildInfo::Program& p : build.programs) m.add_program(p.file, p.entry);
+    std::uint64_t stops_before = 0;  // of the program running last
     auto run = [&](const std::string& file) {
+        stops_before = m.stopped_count();
         if (m.exec(file)) return true;
         if (failed_file) *failed_file = file;
         return false;
@@ -187,7 +189,7 @@ RunEnd run_program(pc::Machine& m, const BuildInfo& build, std::string* failed_f
     } catch (const pc::ProgramExit&) {
         return RunEnd::program_ended;
     }
-    return RunEnd::program_ended;
+    return m.stopped_count() > stops_before ? RunEnd::program_stopped : RunEnd::program_ended;
 }
 
 RunOutcome run_outcome(const pc::Machine& m, RunEnd end, const std::string& failed_file, const std::string& dir,
@@ -197,10 +199,8 @@ RunOutcome run_outcome(const pc::Machine& m, RunEnd end, const std::string& fail
     if (const pc::Machine::RefusedLoad* r = m.refused_load())
         out.messages.push_back(r->by + " " + load_failure_text(r->file, r->folder, r->error, build, r->drive));
     if (end == RunEnd::load_failed) out.messages.push_back(load_failure_text(failed_file, dir, m.last_load_error(), build));
-    if (!out.messages.empty())
-        out.end = RunEnd::load_failed;
-    else if (!m.stopped_program().empty())
-        out.end = RunEnd::program_stopped;  // its message came when it was stopped
+    if (!out.messages.empty()) out.end = RunEnd::load_failed;
+    out.program_stopped = m.stopped_count() > 0;  // its message came when it was stopped
     return out;
 }
 

@@ -33,19 +33,21 @@ enum class RunEnd { stopped, bound, reset, program_ended, program_stopped, load_
 
 // Registers the build's programs and runs the start program (and those of
 // then_run after it) until the host stops it, the machine resets, or the
-// last program ends. On load_failed, failed_file names the program that
-// could not be loaded, and none_ran tells whether it was the first.
+// last program ends: program_stopped when the machine stopped it (or one it
+// ran). On load_failed, failed_file names the program that could not be
+// loaded, and none_ran tells whether it was the first.
 RunEnd run_program(pc::Machine& m, const BuildInfo& build, std::string* failed_file = nullptr,
                    bool* none_ran = nullptr);
 
 // How a run that run_program ended with `end` counts: a load that a running
 // program asked for and DOS refused (a launcher then ends in silence) makes
-// it load_failed, as a failed load of the host's own does; else a program
-// that the small processor stopped makes it program_stopped.
+// it load_failed, as a failed load of the host's own does. A program that
+// the machine stopped fails the run too, whatever ended it.
 struct RunOutcome {
     RunEnd end = RunEnd::stopped;
     std::vector<std::string> messages;  // of the failed loads, to print at the end
-    bool failed() const { return end == RunEnd::load_failed || end == RunEnd::program_stopped; }
+    bool program_stopped = false;       // the machine stopped a program during the run
+    bool failed() const { return end == RunEnd::load_failed || program_stopped; }
 };
 RunOutcome run_outcome(const pc::Machine& m, RunEnd end, const std::string& failed_file, const std::string& dir,
                        const BuildInfo& build);

@@ -304,7 +304,20 @@ Machine::RefusedLoad Machine::Impl::refused(const std::string& dos_path) const {
     return r;
 }
 
+namespace {
+
+// Thrown out of a load nested too deep; each program of the nesting ends.
+struct NestedTooDeep {};
+
+}  // namespace
+
 bool Machine::Impl::do_exec(const std::string& path) {
+    if (exec_depth >= kMaxNestedPrograms) {
+        std::fprintf(stderr, "%s: %s stopped: loads nested too deep (%d programs running one inside another)\n",
+                     cfg.message_name.c_str(), running_file.c_str(), exec_depth);
+        note_stopped();
+        throw NestedTooDeep{};
+    }
     ProgramImage img;
     std::uint16_t seg = 0;
     load_error = program_file_read(path, img);
@@ -329,10 +342,13 @@ bool Machine::Impl::do_exec(const std::string& path) {
             i.running_file = parent_file;
         }
     } depth{*this, parent, parent_file};
+    bool nested_too_deep = false;
     try {
         program(m);
     } catch (const ProgramExit& e) {
         end = e;
+    } catch (const NestedTooDeep&) {
+        nested_too_deep = true;
     }
     if (!end.resident) {
         for (OpenFile& of : files)
@@ -344,6 +360,7 @@ bool Machine::Impl::do_exec(const std::string& path) {
     m.set_vector(0x23, saved23);
     m.set_vector(0x24, saved24);
     exit_code = static_cast<std::uint16_t>((end.resident ? 0x300 : 0) | (end.code & 0xFF));
+    if (nested_too_deep && exec_depth > 1) throw NestedTooDeep{};  // the program that loaded this one ends too
     return true;
 }
 

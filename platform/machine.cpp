@@ -230,6 +230,7 @@ const Machine::RefusedLoad* Machine::refused_load() const {
     return impl_->refused_load ? &*impl_->refused_load : nullptr;
 }
 const std::string& Machine::stopped_program() const { return impl_->stopped_program; }
+std::uint64_t Machine::stopped_count() const { return impl_->stops; }
 
 void Machine::set_drive_folder(char drive, const std::string& folder) {
     int idx = (drive | 0x20) - 'a';

@@ -247,9 +247,12 @@ public:
     };
     // The first such load of this machine's life; nullptr when none failed.
     const RefusedLoad* refused_load() const;
-    // The program file of the first program that the small processor
-    // stopped (an instruction it does not run, too long a run); "" for none.
+    // The program file of the first program that the machine stopped (an
+    // instruction the small processor does not run, too long a run, loads
+    // nested too deep); "" for none.
     const std::string& stopped_program() const;
+    // How many programs the machine has stopped so far.
+    std::uint64_t stopped_count() const;
     // Prints the machine's line for a save that did not happen, for a
     // program that refuses a file name itself: the file (a DOS name on drive
     // C:, shown as its host path) and the reason.

@@ -191,7 +191,7 @@ struct Machine::Impl {
     std::vector<MemBlock> blocks;
     std::uint16_t current_psp = 0;
     std::uint16_t exit_code = 0;
-    int exec_depth = 0;
+    int exec_depth = 0;  // programs running one inside another
     std::map<std::string, ProgramEntry> programs;
 
     // --- reporting ---
@@ -291,7 +291,13 @@ struct Machine::Impl {
     std::string path_shown(const std::string& dos_name, const DosResolved& res) const;
     std::size_t write_file(OpenFile& of, const std::uint8_t* data, std::size_t n);
     bool close_file(OpenFile& of, bool commit);  // false: a created file was discarded
+    // Loads and runs a program inside the running one. Each program nested so
+    // holds the host's own stack (built-in programs are C++ routines), so
+    // the nesting is bounded: real programs nest two deep (a launcher and
+    // its game); a load with kMaxNestedPrograms already running stops the
+    // program that asked for it and every program it runs inside.
     bool do_exec(const std::string& path);
+    static constexpr int kMaxNestedPrograms = 16;
     // program loading (dos_exec.cpp): 0 or the DOS error code of the load
     std::uint16_t program_file_read(const std::string& path, ProgramImage& img);
     std::uint16_t program_block_alloc(const ProgramImage& img, std::uint16_t& seg);
@@ -300,6 +306,9 @@ struct Machine::Impl {
     std::string running_file;      // the program file of the innermost exec, for messages
     std::optional<Machine::RefusedLoad> refused_load;  // the first load a program asked for that failed
     std::string stopped_program;   // the first program the small processor stopped
+    std::uint64_t stops = 0;       // programs stopped so far (the small processor, the nesting bound)
+    // A stopped program's record; its line has been printed.
+    void note_stopped();
     std::string open_refusal;      // why the last open (3Dh) failed; "" after one that succeeded
     void not_saved(const std::string& host_path, const std::string& why) const;
     // real executables (real_code.cpp)

@@ -108,12 +108,17 @@ void Machine::Impl::run_real_code(RealCpu& c) {
         if (!known) {
             std::fprintf(stderr, "%s: %s stopped at an instruction the machine does not run (%02Xh at %04X:%04X)\n",
                          cfg.message_name.c_str(), running_file.c_str(), op, at_cs, at_ip);
-            if (stopped_program.empty()) stopped_program = running_file;
+            note_stopped();
             return;
         }
     }
     std::fprintf(stderr, "%s: %s stopped: it ran for too long\n", cfg.message_name.c_str(), running_file.c_str());
+    note_stopped();
+}
+
+void Machine::Impl::note_stopped() {
     if (stopped_program.empty()) stopped_program = running_file;
+    ++stops;
 }
 
 }  // namespace pc
