@@ -305,7 +305,7 @@ struct Machine::Impl {
     std::uint16_t load_error = 0;  // of the last failed load
     std::string running_file;      // the program file of the innermost exec, for messages
     std::optional<Machine::RefusedLoad> refused_load;  // the first load a program asked for that failed
-    std::string stopped_program;   // the first program the small processor stopped
+    std::string stopped_program;   // the first program the machine stopped
     std::uint64_t stops = 0;       // programs stopped so far (the small processor, the nesting bound)
     // A stopped program's record; its line has been printed.
     void note_stopped();

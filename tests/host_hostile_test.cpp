@@ -58,6 +58,21 @@ std::string exe_header(std::uint16_t pages, std::uint16_t header_paras, const st
     return f + body;
 }
 
+// A program that has DOS load and run the file `name` (itself), then halts:
+// mov ax, 4B00h; mov dx, 010Ch; int 21h; hlt; the name at image offset 0Ch.
+// One page of 64 bytes, SS:SP 0:20h.
+std::string self_loading(const std::string& name) {
+    std::string body("\xB8\x00\x4B\xBA\x0C\x01\xCD\x21\xF4", 9);
+    body.resize(0x0C, '\0');
+    body += name;
+    body.resize(32, '\0');
+    std::string f = exe_header(1, 2, body);
+    f[2] = static_cast<char>(f.size());
+    f[0x10] = 0x20;
+    f[0x11] = 0x00;
+    return f;
+}
+
 // --run FILE `times` times, then --run THEN.
 std::vector<std::string> runs(const char* file, int times, const char* then) {
     std::vector<std::string> args;
@@ -181,6 +196,27 @@ TEST(HostHostile, EachRunEndsWithItsStatusAndReason) {
         o.extra_args = runs(file, times, then);
         return o;
     };
+    // vrk-cga's --run MINE.EXE, then `then`.
+    auto mine = [&](const std::string& bytes, std::vector<std::string> then) {
+        RunOptions o = load;
+        o.prepare = [=](const std::string& d) { put_file(d, "MINE.EXE", bytes); };
+        o.extra_args = {"--run", "MINE.EXE"};
+        o.extra_args.insert(o.extra_args.end(), then.begin(), then.end());
+        return o;
+    };
+    auto stop_at_20s = [](RunOptions o) {
+        o.stop_ms = 20000;
+        return o;
+    };
+    auto no_stop = [](RunOptions o) {
+        o.stop_ms = -1;
+        return o;
+    };
+    // A run in a host stack of 1 MB.
+    auto in_small_stack = [](RunOptions o) {
+        o.shell = "ulimit -s 1024 && exec {run}";
+        return o;
+    };
     std::string unknown_code = exe_header(1, 2, std::string("\x0F\x0B", 2));  // its entry: an opcode it lacks
     unknown_code[2] = static_cast<char>(unknown_code.size());
     std::string endless_loop = exe_header(1, 2, "\xEB\xFE");  // jmp to itself
@@ -191,6 +227,14 @@ TEST(HostHostile, EachRunEndsWithItsStatusAndReason) {
     // boundaries.
     auto run_end_is = [](const char* word) {
         return [=](const RunResult& r) { EXPECT_EQ(r.word("run_end"), word); };
+    };
+    // A run in which the machine stopped one program: what ended the run,
+    // and the count of programs stopped.
+    auto stopped_then = [](const char* word) {
+        return [=](const RunResult& r) {
+            EXPECT_EQ(r.word("run_end"), word);
+            EXPECT_EQ(r.value("programs_stopped"), 1);
+        };
     };
     auto launcher_runs = [](const RunResult& r) {
         EXPECT_EQ(r.word("run_end"), "load_failed");
@@ -360,8 +404,7 @@ TEST(HostHostile, EachRunEndsWithItsStatusAndReason) {
         {"a header larger than its file", herc_with("RES_MENU.EXE", exe_header(1, 0x40, std::string(480, '\0'))), 1,
          {"vrk-herc: cannot load RES_MENU.EXE from {dir}: not a valid executable (DOS error 0Bh)"}},
         {"code the small processor does not run", herc_with("RES_COCK.EXE", unknown_code), 1,
-         {"vrk-herc: RES_COCK.EXE stopped at an instruction the machine does not run (0Fh"},
-         run_end_is("program_stopped")},
+         {"vrk-herc: RES_COCK.EXE stopped at an instruction the machine does not run (0Fh"}, stopped_then("stop")},
         {"the game after seven resident copies", herc_runs("RES_MENU.EXE", 7, "VRK_H.EXE"), 1,
          {"vrk-herc: cannot load VRK_H.EXE from {dir}: not enough memory (DOS error 8)"}},
         {"the game after six resident copies", herc_runs("RES_MENU.EXE", 6, "VRK_H.EXE"), 0, {},
@@ -403,13 +446,49 @@ TEST(HostHostile, EachRunEndsWithItsStatusAndReason) {
 
         // A program that the small processor stops fails the run.
         {"a program that runs for too long", herc_with("RES_MENU.EXE", endless_loop), 1,
-         {"vrk-herc: RES_MENU.EXE stopped: it ran for too long"}, run_end_is("program_stopped")},
-        {"code the small processor does not run", [&] {
-             RunOptions o = load;
-             o.prepare = [&](const std::string& d) { put_file(d, "MINE.EXE", unknown_code); };
-             o.extra_args = {"--run", "MINE.EXE"};
+         {"vrk-herc: RES_MENU.EXE stopped: it ran for too long"}, stopped_then("stop")},
+        {"code the small processor does not run", mine(unknown_code, {}), 1,
+         {"vrk-cga: MINE.EXE stopped at an instruction the machine does not run"}, stopped_then("program_stopped")},
+        // The report says what ended the run, and that a program was stopped.
+        {"a resident program that never returns, then --stop-ms", stop_at_20s(herc_with("RES_COCK.EXE", endless_loop)),
+         1, {"vrk-herc: RES_COCK.EXE stopped: it ran for too long\n"}, [&](const RunResult& r) {
+             stopped_then("stop")(r);
+             EXPECT_EQ(r.value("sim_ms"), 20000);
+             EXPECT_EQ(r.value("in_menus"), 1);  // the game ran after it
+         }},
+        {"a resident program that never returns, then the 10-minute bound",
+         stop_pass_past(no_stop(herc_with("RES_COCK.EXE", endless_loop)), 5), 1,
+         {"vrk-herc: RES_COCK.EXE stopped: it ran for too long\n", missed(Program::herc, 5, "at the 10-minute bound")},
+         stopped_then("bound")},
+        {"a program stopped, then one that ends", mine(unknown_code, {"--run", "ADAPTER.EXE"}), 1,
+         {"vrk-cga: MINE.EXE stopped at an instruction the machine does not run"}, stopped_then("program_end")},
+        {"a program stopped, then --stop-pass past the last one's end",
+         stop_pass_past(mine(endless_loop, {"--run", "ADAPTER.EXE"}), 5), 1,
+         {"vrk-cga: MINE.EXE stopped: it ran for too long\n", missed(Program::cga, 5, "when the last program ended")},
+         stopped_then("program_end")},
+        {"a stopped program last, then --stop-pass", stop_pass_past(mine(endless_loop, {}), 5), 1,
+         {missed(Program::cga, 5, "when a program was stopped")}, stopped_then("program_stopped")},
+        // A program that loads itself: the loads nest no deeper than 16, with
+        // one line, whatever stack the host has.
+        {"a program that loads itself, in a 1 MB stack",
+         in_small_stack(herc_with("RES_COCK.EXE", self_loading("RES_COCK.EXE"))), 1,
+         {"vrk-herc: RES_COCK.EXE stopped: loads nested too deep (16 programs running one inside another)\n"},
+         [&](const RunResult& r) {
+             stopped_then("stop")(r);
+             EXPECT_EQ(std::count(r.stderr_text.begin(), r.stderr_text.end(), '\n'), 1) << r.stderr_text;
+             EXPECT_EQ(r.value("in_menus"), 1);  // the game ran after it
+         }},
+        {"a program that loads itself, in a 1 MB stack", in_small_stack(mine(self_loading("MINE.EXE"), {})), 1,
+         {"vrk-cga: MINE.EXE stopped: loads nested too deep (16 programs running one inside another)\n"},
+         [&](const RunResult& r) {
+             stopped_then("program_stopped")(r);
+             EXPECT_EQ(std::count(r.stderr_text.begin(), r.stderr_text.end(), '\n'), 1) << r.stderr_text;
+         }},
+        {"a program that loads itself, in a window", [&] {
+             RunOptions o = in_small_stack(as_window(herc_with("RES_COCK.EXE", self_loading("RES_COCK.EXE"))));
+             o.extra_args = {"--run", "RES_COCK.EXE"};
              return o;
-         }(), 1, {"vrk-cga: MINE.EXE stopped at an instruction the machine does not run"}, run_end_is("program_stopped")},
+         }(), 1, {"vrk-herc: RES_COCK.EXE stopped: loads nested too deep (16 programs running one inside another)\n"}},
         {"code the small processor does not run, in a window", [&] {
              RunOptions o = as_window(herc_with("RES_COCK.EXE", unknown_code));
              o.extra_args = {"--run", "RES_COCK.EXE"};

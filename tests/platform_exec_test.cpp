@@ -96,6 +96,50 @@ TEST(PlatformExec, ProgramNeedingMoreThanIsFreeIsRefused) {
     EXPECT_EQ(m.read16(0x0810, 0x0040), 0);  // nothing was placed
 }
 
+// A built-in program that loads itself: each load nests the host's stack,
+// so the 17th program running one inside another is not loaded; the
+// program that asked and all it runs inside are stopped, with one line, and
+// their memory is free again.
+TEST(PlatformExec, LoadsNestedTooDeepStopEveryProgramOfTheNesting) {
+    Folder c;
+    ASSERT_TRUE(pc::write_program_file(c.path, "SELF.EXE", "self"));
+    ASSERT_TRUE(pc::write_program_file(c.path, "PROG.EXE", "prog"));
+    pc::Machine::Config cfg;
+    cfg.drive_c = c.path;
+    pc::Machine m(cfg);
+    int depth = 0, deepest = 0, loads_returned = 0;
+    m.add_program("self", [&](pc::Machine& mm) {
+        deepest = std::max(deepest, ++depth);
+        pc::Regs r;
+        r.ax = 0x4A00;  // keep only the program's least block, as a launcher does
+        r.es = mm.psp();
+        r.bx = pc::kBuiltinMinParas;
+        mm.int86(0x21, r);
+        const char name[] = "SELF.EXE";
+        for (std::uint16_t i = 0; i < sizeof name; ++i)
+            mm.write8(mm.psp(), static_cast<std::uint16_t>(0x100 + i), static_cast<std::uint8_t>(name[i]));
+        r = pc::Regs{};
+        r.ax = 0x4B00;
+        r.ds = mm.psp();
+        r.dx = 0x100;
+        mm.int86(0x21, r);
+        ++loads_returned;
+    });
+    std::uint16_t next_psp = 0;
+    m.add_program("prog", [&](pc::Machine& mm) { next_psp = mm.psp(); });
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(m.exec("SELF.EXE"));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "pc: SELF.EXE stopped: loads nested too deep (16 programs running one inside another)\n");
+    EXPECT_EQ(deepest, 16);
+    EXPECT_EQ(loads_returned, 0);
+    EXPECT_EQ(m.stopped_program(), "SELF.EXE");
+    EXPECT_EQ(m.stopped_count(), 1u);
+    EXPECT_EQ(m.psp(), 0);
+    EXPECT_TRUE(m.exec("PROG.EXE"));
+    EXPECT_EQ(next_psp, 0x0800);  // the first program segment: every block of the nesting is free
+}
+
 }  // namespace
 
 namespace {
