@@ -103,8 +103,8 @@ bool read_key_script(const std::string& path, std::string& text, std::string& wh
         why = std::strerror(errno);
     } else if (text.size() > limit) {
         ok = false;
-        why = "it is larger than " + (limit % (1u << 20) == 0 ? std::to_string(limit >> 20) + " MiB"
-                                                              : std::to_string(limit) + " bytes") +
+        const bool mib = limit >= (1u << 20) && limit % (1u << 20) == 0;
+        why = "it is larger than " + (mib ? std::to_string(limit >> 20) + " MiB" : std::to_string(limit) + " bytes") +
               ", more than a key script needs";
         text.clear();
     }
