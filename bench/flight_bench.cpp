@@ -210,7 +210,7 @@ std::unique_ptr<SceneHooks> run_scene(const host::BuildInfo& build, const fs::pa
     std::vector<host::ScriptEvent> script;
     host::ScriptError serr;
     if (!host::parse_key_script(s.keys + prelude, script, serr)) {
-        std::printf("  key script line %d: %s\n", serr.line, serr.message.c_str());
+        std::printf("  key script line %zu: %s\n", serr.line, serr.message.c_str());
         return nullptr;
     }
     if (!host::prepare_game_dir(dir.string(), build, error)) {

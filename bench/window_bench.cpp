@@ -55,7 +55,7 @@ bool run_one(const host::BuildInfo& build, const fs::path& dir, const char* what
     std::vector<host::ScriptEvent> script;
     host::ScriptError err;
     if (!host::parse_key_script(keys, script, err)) {
-        std::printf("  key script line %d: %s\n", err.line, err.message.c_str());
+        std::printf("  key script line %zu: %s\n", err.line, err.message.c_str());
         return false;
     }
     host::HostOptions o;

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "host/output_file.h"
 #include "host/shown_text.h"
 #include "platform/dos_names.h"
 
@@ -45,6 +46,31 @@ bool parse_joystick(const std::string& s, HostOptions& o) {
     return true;
 }
 
+// The key script and the outputs, each with its option: no two may lead to
+// one file (one output would replace or interleave the other, an output would
+// replace the script). False with the message naming both.
+bool files_apart(const HostOptions& o, std::string& error) {
+    std::vector<std::pair<std::string, std::string>> files;  // option, path
+    auto add = [&](const char* option, const std::string& path) {
+        if (!path.empty()) files.emplace_back(option, path);
+    };
+    add("--keys", o.keys_file);
+    add("--shot", o.shot);
+    for (const auto& at : o.shots_at) add("--shot-at", at.second);
+    add("--dump", o.dump);
+    add("--report", o.report);
+    add("--sound-log", o.sound_log);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        for (std::size_t j = i + 1; j < files.size(); ++j) {
+            if (!same_output(files[i].second, files[j].second)) continue;
+            error = files[i].first + " " + files[i].second + " and " + files[j].first + " " + files[j].second +
+                    " name the same file";
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 bool parse_command_line(const std::vector<std::string>& args, const CommandLineBuild& build, HostOptions& o,
@@ -78,6 +104,13 @@ bool parse_command_line(const std::vector<std::string>& args, const CommandLineB
         auto flag = [&]() {
             if (has_inline) { error = "option " + a + " takes no value"; return false; }
             return true;
+        };
+        // An option that names one file, given a second time: refused rather
+        // than the first dropped unread or unwritten.
+        auto once = [&](const std::string& earlier) {
+            if (earlier.empty()) return true;
+            error = a + " may be given only once";
+            return false;
         };
         auto mark_headless = [&]() { headless_only = true; if (headless_opt.empty()) headless_opt = a; };
         std::string v;
@@ -119,7 +152,7 @@ bool parse_command_line(const std::vector<std::string>& args, const CommandLineB
             else if (v == "max") o.speed = Speed::max;
             else { error = "--speed takes normal or max, not '" + shown_text(v) + "'"; return false; }
         } else if (a == "--keys") {
-            if (!file_value(v)) return false;
+            if (!file_value(v) || !once(o.keys_file)) return false;
             o.keys_file = v;
             mark_headless();
         } else if (a == "--stop-pass" || a == "--stop-ms") {
@@ -138,7 +171,7 @@ bool parse_command_line(const std::vector<std::string>& args, const CommandLineB
             (pass ? o.stop_pass : o.stop_ms) = n;
             mark_headless();
         } else if (a == "--shot") {
-            if (!file_value(v)) return false;
+            if (!file_value(v) || !once(o.shot)) return false;
             o.shot = v;
             mark_headless();
         } else if (a == "--shot-at") {
@@ -156,8 +189,9 @@ bool parse_command_line(const std::vector<std::string>& args, const CommandLineB
             o.shots_at.emplace_back(n, v.substr(c + 1));
             mark_headless();
         } else if (a == "--dump" || a == "--report" || a == "--sound-log") {
-            if (!file_value(v)) return false;
-            (a == "--dump" ? o.dump : a == "--report" ? o.report : o.sound_log) = v;
+            std::string& file = a == "--dump" ? o.dump : a == "--report" ? o.report : o.sound_log;
+            if (!file_value(v) || !once(file)) return false;
+            file = v;
             mark_headless();
         } else if (a == "--joystick") {
             if (!value(v)) return false;
@@ -172,7 +206,7 @@ bool parse_command_line(const std::vector<std::string>& args, const CommandLineB
         error = headless_opt + " needs --headless";
         return false;
     }
-    return true;
+    return files_apart(o, error);
 }
 
 std::string usage_text(const CommandLineBuild& build) {

@@ -1,9 +1,6 @@
 #include "host/headless_runner.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <filesystem>
 #include <optional>
 #include <set>
 
@@ -93,27 +90,6 @@ private:
     std::set<std::size_t> taken_;                // --shot-at files written
 };
 
-// The whole of a key script from whatever can be read (a file, a pipe, a
-// FIFO, /dev/stdin); false with the reason, "it is a folder" for a folder.
-bool read_script(const std::string& path, std::string& text, std::string& why) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
-        why = "it is a folder";
-        return false;
-    }
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) {
-        why = std::strerror(errno);
-        return false;
-    }
-    char buf[4096];
-    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) text.append(buf, n);
-    const bool ok = !std::ferror(f);
-    if (!ok) why = std::strerror(errno);
-    std::fclose(f);
-    return ok;
-}
-
 // How a run ended, for the line of a --stop-pass frame it never reached.
 std::string how_run_ended(RunEnd end, const HostOptions& opts) {
     switch (end) {
@@ -163,14 +139,14 @@ int run_headless(const HostOptions& opts, const BuildInfo& build, const std::str
     std::vector<ScriptEvent> script;
     if (!opts.keys_file.empty()) {
         std::string text, why;
-        if (!read_script(opts.keys_file, text, why)) {
+        if (!read_key_script(opts.keys_file, text, why)) {
             std::fprintf(stderr, "%s: cannot read key script %s: %s\n", build.host_name.c_str(), opts.keys_file.c_str(),
                          why.c_str());
             return 2;
         }
         ScriptError err;
         if (!parse_key_script(text, script, err)) {
-            std::fprintf(stderr, "%s: %s:%d: %s\n", build.host_name.c_str(), opts.keys_file.c_str(), err.line,
+            std::fprintf(stderr, "%s: %s:%zu: %s\n", build.host_name.c_str(), opts.keys_file.c_str(), err.line,
                          err.message.c_str());
             return 2;
         }

@@ -1,6 +1,10 @@
 #include "host/key_script.h"
 
 #include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <sstream>
 
 #include "host/key_names.h"
@@ -20,7 +24,7 @@ std::string lower(std::string_view s) {
     return r;
 }
 
-bool parse_line(std::string_view raw, int line_no, std::vector<ScriptEvent>& out, ScriptError& err) {
+bool parse_line(std::string_view raw, std::size_t line_no, std::vector<ScriptEvent>& out, ScriptError& err) {
     std::string_view body = raw.substr(0, raw.find('#'));
     std::istringstream in{std::string(body)};
     std::vector<std::string> tok;
@@ -66,7 +70,7 @@ bool parse_line(std::string_view raw, int line_no, std::vector<ScriptEvent>& out
 }  // namespace
 
 bool parse_key_script(std::string_view text, std::vector<ScriptEvent>& out, ScriptError& err) {
-    int line_no = 0;
+    std::size_t line_no = 0;
     std::size_t pos = 0;
     while (pos <= text.size()) {
         std::size_t nl = text.find('\n', pos);
@@ -78,6 +82,34 @@ bool parse_key_script(std::string_view text, std::vector<ScriptEvent>& out, Scri
         pos = nl + 1;
     }
     return true;
+}
+
+bool read_key_script(const std::string& path, std::string& text, std::string& why, std::size_t limit) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        why = "it is a folder";
+        return false;
+    }
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) {
+        why = std::strerror(errno);
+        return false;
+    }
+    // One byte past the limit is enough to know it is too large.
+    char buf[65536];
+    for (std::size_t n; text.size() <= limit && (n = std::fread(buf, 1, sizeof buf, f)) > 0;) text.append(buf, n);
+    bool ok = !std::ferror(f);
+    if (!ok) {
+        why = std::strerror(errno);
+    } else if (text.size() > limit) {
+        ok = false;
+        const bool mib = limit >= (1u << 20) && limit % (1u << 20) == 0;
+        why = "it is larger than " + (mib ? std::to_string(limit >> 20) + " MiB" : std::to_string(limit) + " bytes") +
+              ", more than a key script needs";
+        text.clear();
+    }
+    std::fclose(f);
+    return ok;
 }
 
 }  // namespace host

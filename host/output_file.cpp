@@ -1,5 +1,6 @@
 #include "host/output_file.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -40,7 +41,31 @@ int own_stream(const std::string& path) {
     return -1;
 }
 
+// The path made absolute, its links and dot parts resolved as far as it exists.
+fs::path resolved(const std::string& path) {
+    std::error_code ec;
+    fs::path p = fs::absolute(path, ec);
+    if (ec) return fs::path(path).lexically_normal();
+    const fs::path r = fs::weakly_canonical(p, ec);
+    return ec ? p.lexically_normal() : r;
+}
+
+// Whether both paths exist and lead, through links, to one file (devices
+// included, which std::filesystem::equivalent does not compare).
+bool one_file(const std::string& a, const std::string& b) {
+    struct stat sa {}, sb {};
+    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
+}
+
 }  // namespace
+
+bool same_output(const std::string& a, const std::string& b) {
+    if (one_file(a, "/dev/null") || one_file(b, "/dev/null")) return false;
+    const int fa = own_stream(a), fb = own_stream(b);
+    if (fa >= 0 && fb >= 0) return fa == fb;
+    return resolved(a) == resolved(b) || one_file(a, b);
+}
 
 OutputFile::~OutputFile() { abandon(); }
 

@@ -37,6 +37,14 @@ private:
     std::string temp_;  // empty when writing in place
 };
 
+// Whether two paths lead to one place to write, so that two outputs given
+// them would overwrite or interleave each other: the same stream of this
+// process (/dev/stdout and /dev/fd/1; two of its streams are two, even when
+// both lead to one terminal), the same file by another spelling or through a
+// link (x.out, ./x.out, a link to it), or one existing file (a hard link,
+// the file that /dev/stdout leads to). The null device takes any number.
+bool same_output(const std::string& a, const std::string& b);
+
 // The whole of `size` bytes as the file at `path`, by way of OutputFile.
 bool write_output(const std::string& path, const void* data, std::size_t size, std::string& error);
 

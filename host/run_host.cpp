@@ -1,5 +1,7 @@
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 
@@ -31,6 +33,9 @@ int run_host(int argc, char** argv, const BuildInfo& build) {
     // writer then keeps the earlier file and says so) instead of ending the
     // process with no word.
     std::signal(SIGXFSZ, SIG_IGN);
+    // So does a write into a pipe whose reader has gone: the output is named
+    // with its reason (Broken pipe) and the others are still written.
+    std::signal(SIGPIPE, SIG_IGN);
     std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     HostOptions opts;
     std::string error;
@@ -40,7 +45,13 @@ int run_host(int argc, char** argv, const BuildInfo& build) {
         return 2;
     }
     if (opts.help) {
-        std::fputs(usage_text(cl).c_str(), stdout);
+        // A usage that never reached its reader (stdout closed, a pipe whose
+        // reader has gone) is a failure, with its reason.
+        errno = 0;
+        if (std::fputs(usage_text(cl).c_str(), stdout) < 0 || std::fflush(stdout) != 0) {
+            std::fprintf(stderr, "%s: cannot write the usage to stdout: %s\n", name, std::strerror(errno));
+            return 1;
+        }
         return 0;
     }
     std::string dir = opts.dir.empty() ? default_game_dir() : opts.dir;

@@ -380,6 +380,55 @@ TEST(HostHostile, EachRunEndsWithItsStatusAndReason) {
         return o;
     };
 
+    // The program's stdout is a pipe whose reader has gone before it starts:
+    // a FIFO opened for writing, its only reader then closed.
+    auto reader_gone = [&](Program p, RunOptions o, const std::string& args) {
+        o.program = p;
+        o.shell = "mkfifo {tmp}/gone; exec 3<>{tmp}/gone 4>{tmp}/gone 3<&-; {run} " + args + " >&4";
+        return o;
+    };
+    RunOptions flight;  // a flight to frame 5, its report and sound log into files
+    flight.stop_pass = 5;
+    flight.sound_log = true;
+    auto others_written = [](const RunResult& r) {
+        EXPECT_EQ(r.word("run_end"), "stop");
+        EXPECT_EQ(r.value("passes"), 5);
+        EXPECT_EQ(vrk_test::read_text(r.sound_log_path).rfind("# time_ns divisor frequency_hz gate data\n", 0), 0u);
+    };
+    RunOptions log_into_pipe = flight;
+    log_into_pipe.sound_log = false;
+    log_into_pipe.dump = true;
+    RunOptions help = load;
+    help.report = false;
+    help.extra_args = {"--help"};
+    // An option that names one file given twice, or two of them that lead to
+    // one file: a bad argument; nothing is read or written.
+    auto with_args = [&](Program p, RunOptions o, std::vector<std::string> args) {
+        o = on(p, o);
+        o.extra_args = std::move(args);
+        return o;
+    };
+    auto nothing_written = [](const RunResult& r) {
+        EXPECT_FALSE(vrk_test::file_exists(r.dir + "/report.txt"));
+        for (const char* f : {"/shot.png", "/s2.png", "/r2.txt", "/dump.bin", "/sound.log", "/a.png"})
+            EXPECT_FALSE(vrk_test::file_exists(r.dir + f)) << f;
+        EXPECT_FALSE(vrk_test::file_exists(r.game_dir + "/VRK_C.EXE"));  // no run began
+    };
+    RunOptions shot_load = load;
+    shot_load.shot = true;
+    RunOptions shot_only = shot_load;
+    shot_only.report = false;
+    RunOptions report_there = load;  // an earlier report, and a link to it in the game folder
+    report_there.prepare = [](const std::string& d) {
+        put_file(d, "../report.txt", "earlier");
+        fs::create_symlink("../report.txt", d + "/out.lnk");
+    };
+    RunOptions keys_load = load;
+    keys_load.keys = "p1 Enter tap\n";
+    keys_load.report = false;
+    RunOptions shots_one_file = load;
+    shots_one_file.shots_at = {{2, "a.png"}, {3, "a.png"}};
+
     const Hostile cases[] = {
         {"save over a file-size limit", save_under_limit(Program::cga, t5_cga), 0,
          {"vrk-cga: could not save {dir}/GAME.DAT (File too large); any earlier file of that name is kept"}, save_kept},
@@ -606,6 +655,60 @@ TEST(HostHostile, EachRunEndsWithItsStatusAndReason) {
          {"vrk-herc: cannot read key script {dir}/none.keys: No such file or directory\n"}},
         {"a folder as key script", [&] { RunOptions o = load; o.extra_args = {"--keys", "{dir}"}; return o; }(), 2,
          {"vrk-cga: cannot read key script {dir}: it is a folder\n"}},
+        {"/dev/zero as key script", with_args(Program::cga, load, {"--keys", "/dev/zero"}), 2,
+         {"vrk-cga: cannot read key script /dev/zero: it is larger than 16 MiB, more than a key script needs\n"}},
+        {"/dev/zero as key script", with_args(Program::herc, load, {"--keys", "/dev/zero"}), 2,
+         {"vrk-herc: cannot read key script /dev/zero: it is larger than 16 MiB, more than a key script needs\n"}},
+
+        // A reader that has gone is a failed output, as a full disk is: named
+        // with its reason; the other outputs are written.
+        {"--dump into a pipe whose reader has gone", reader_gone(Program::cga, flight, "--dump /dev/stdout"), 1,
+         {"vrk-cga: cannot write /dev/stdout: Broken pipe\n"}, others_written},
+        {"--dump into a pipe whose reader has gone", reader_gone(Program::herc, flight, "--dump /dev/stdout"), 1,
+         {"vrk-herc: cannot write /dev/stdout: Broken pipe\n"}, others_written},
+        {"--sound-log into a pipe whose reader has gone",
+         reader_gone(Program::cga, log_into_pipe, "--sound-log /dev/stdout"), 1,
+         {"vrk-cga: cannot write /dev/stdout: Broken pipe\n"},
+         [](const RunResult& r) {
+             EXPECT_EQ(r.word("run_end"), "stop");
+             EXPECT_EQ(vrk_test::read_file_bytes(r.dump_path).size(), 65535u);
+         }},
+        {"--shot into a pipe whose reader has gone", reader_gone(Program::herc, flight, "--shot /dev/stdout"), 1,
+         {"vrk-herc: cannot write /dev/stdout: Broken pipe\n"}, others_written},
+        {"--help into a pipe whose reader has gone", reader_gone(Program::cga, help, ""), 1,
+         {"vrk-cga: cannot write the usage to stdout: Broken pipe\n"}},
+        {"--help into a pipe whose reader has gone", reader_gone(Program::herc, help, ""), 1,
+         {"vrk-herc: cannot write the usage to stdout: Broken pipe\n"}},
+
+        // An option that names one file, given twice; two options that name
+        // one file, by any spelling; /dev/null takes any number.
+        {"--shot twice", with_args(Program::cga, shot_load, {"--shot", "{dir}/../s2.png"}), 2,
+         {"vrk-cga: --shot may be given only once\n"}, nothing_written},
+        {"--report twice", with_args(Program::herc, load, {"--report", "{dir}/../r2.txt"}), 2,
+         {"vrk-herc: --report may be given only once\n"}, nothing_written},
+        {"--dump twice", with_args(Program::cga, load, {"--dump", "{dir}/../dump.bin", "--dump", "{dir}/../d2.bin"}),
+         2, {"vrk-cga: --dump may be given only once\n"}, nothing_written},
+        {"--sound-log twice",
+         with_args(Program::herc, load, {"--sound-log", "{dir}/../sound.log", "--sound-log", "{dir}/../l2.log"}), 2,
+         {"vrk-herc: --sound-log may be given only once\n"}, nothing_written},
+        {"--keys twice", with_args(Program::cga, load, {"--keys", "{dir}/../bad.keys", "--keys", "{dir}/../good.keys"}),
+         2, {"vrk-cga: --keys may be given only once\n"}, nothing_written},
+        {"--shot and --report into one file", with_args(Program::cga, shot_only, {"--report", "{dir}/../shot.png"}), 2,
+         {"/shot.png and --report {dir}/../shot.png name the same file\n"}, nothing_written},
+        {"--dump through a link to the report", with_args(Program::herc, report_there, {"--dump", "{dir}/out.lnk"}), 2,
+         {"vrk-herc: --dump {dir}/out.lnk and --report ", "/report.txt name the same file\n"},
+         [](const RunResult& r) { EXPECT_EQ(vrk_test::read_text(r.dir + "/report.txt"), "earlier"); }},
+        {"--dump and --sound-log into stdout",
+         with_args(Program::cga, load, {"--dump", "/dev/stdout", "--sound-log", "/dev/fd/1"}), 2,
+         {"vrk-cga: --dump /dev/stdout and --sound-log /dev/fd/1 name the same file\n"}, nothing_written},
+        {"--sound-log over the key script", with_args(Program::herc, keys_load, {"--sound-log", "{dir}/../keys.txt"}), 2,
+         {"/keys.txt and --sound-log {dir}/../keys.txt name the same file\n"},
+         [](const RunResult& r) { EXPECT_EQ(vrk_test::read_text(r.dir + "/keys.txt"), "p1 Enter tap\n"); }},
+        {"--shot-at twice into one file", on(Program::cga, shots_one_file), 2,
+         {"/a.png and --shot-at ", "/a.png name the same file\n"}, nothing_written},
+        {"every output into /dev/null",
+         with_args(Program::cga, load, {"--shot", "/dev/null", "--dump", "/dev/null", "--sound-log", "/dev/null"}),
+         0, {}, run_end_is("stop")},
     };
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");

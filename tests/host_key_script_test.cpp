@@ -1,5 +1,9 @@
 // The key-script parser: the accepted forms and one error per bad form.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "host/key_script.h"
 
@@ -68,6 +72,35 @@ TEST(HostKeyScript, BadLinesReportTheirLineNumber) {
         EXPECT_EQ(err.line, c.line) << c.text;
         EXPECT_NE(err.message.find(c.fragment), std::string::npos) << c.text << " -> " << err.message;
     }
+}
+
+// Line numbers count past any int: a script of more than 2^31 lines would
+// otherwise show a negative one.
+static_assert(sizeof(host::ScriptError::line) >= 8 && sizeof(ScriptEvent::line) >= 8);
+
+// A script is read whole up to the limit; one byte more is refused, and so
+// is an endless source, at once.
+TEST(HostKeyScript, ReadingStopsPastTheLimit) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("vrk-key-limit-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    const std::string at = (dir / "at.keys").string(), past = (dir / "past.keys").string();
+    std::ofstream(at, std::ios::binary) << std::string(99, '#') << '\n';
+    std::ofstream(past, std::ios::binary) << std::string(100, '#') << '\n';
+    std::string text, why;
+    EXPECT_TRUE(host::read_key_script(at, text, why, 100)) << why;
+    EXPECT_EQ(text.size(), 100u);
+    text.clear();
+    EXPECT_FALSE(host::read_key_script(past, text, why, 100));
+    EXPECT_EQ(why, "it is larger than 100 bytes, more than a key script needs");
+    EXPECT_TRUE(text.empty());
+    EXPECT_FALSE(host::read_key_script("/dev/zero", text, why));
+    EXPECT_EQ(why, "it is larger than 16 MiB, more than a key script needs");
+    EXPECT_FALSE(host::read_key_script(dir.string(), text, why));
+    EXPECT_EQ(why, "it is a folder");
+    EXPECT_FALSE(host::read_key_script((dir / "none.keys").string(), text, why));
+    EXPECT_EQ(why, "No such file or directory");
+    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ void run_on_bytes(const FuzzRun& run, const std::uint8_t* data, std::size_t size
     std::vector<host::ScriptEvent> script;
     host::ScriptError serr;
     if (!host::parse_key_script(run.keys + prelude, script, serr)) {
-        std::fprintf(stderr, "vrk-fuzz: key script line %d: %s\n", serr.line, serr.message.c_str());
+        std::fprintf(stderr, "vrk-fuzz: key script line %zu: %s\n", serr.line, serr.message.c_str());
         std::abort();
     }
     const host::BuildInfo build = vrk_test::game_only_build("vrk-fuzz");

@@ -99,6 +99,7 @@ int spawn_and_wait(const std::string& exe, const std::vector<std::string>& args,
     sigset_t defaults;
     sigemptyset(&defaults);
     sigaddset(&defaults, SIGXFSZ);
+    sigaddset(&defaults, SIGPIPE);  // as from a shell: a write into a closed pipe would end it
     posix_spawnattr_setsigdefault(&attr, &defaults);
     posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
     pid_t pid = 0;
