@@ -121,44 +121,41 @@ TEST(Docs, ReadmeKeyScriptExampleFliesOnAfterItsLastKey) {
 
 // The README's first flight, each step on the first frame after the cue the
 // README gives for it is on screen (the report at the end of the frame
-// before: what the player sees).
-const char kPromptFirstFlight[] =
-    "p1 3 tap\n"        // step 2: nozzles down
-    "p2 P down\n"       // step 3: throttle up (closed until the tank is full)
-    "p61 U tap\n"       // the altitude reads above 0: gear up
-    "p75 P up\n"        // the THR bar is full
-    "p194 Quote down\n" // step 4: the altitude reads 1000
-    "p213 Quote up\n"   // the pitch reads -017
-    "p234 5 tap\n"      // step 5: TOO FAST
-    "p235 Slash down\n" // at once, for a second
-    "p243 Slash up\n"
-    "p279 Quote tap\n"  // the pitch shows +
-    "p281 O tap\n"      // TOO FAST still: two taps of O
-    "p283 O tap\n";
-constexpr long long kPromptLastKey = 283;
-
-struct Cue {
-    long long step;  // the frame the step starts
-    const char* what;
+// before: what the player sees). A step without a cue follows the one before.
+struct Step {
+    long long pass;
+    const char* keys;  // the key-script events of that frame, after `p<N> `
+    const char* cue;   // what the player waits for; nullptr: none
     std::function<bool(const vrk_test::RunResult&)> seen;
 };
 
-const std::vector<Cue>& prompt_cues() {
-    static const std::vector<Cue> cues = {
-        {61, "altitude above 0", [](const vrk_test::RunResult& r) { return r.value("altitude") > 64; }},
-        {75, "THR bar full", [](const vrk_test::RunResult& r) { return r.value("throttle") == 248; }},
-        {194, "altitude 1000", [](const vrk_test::RunResult& r) { return r.value("altitude") - 64 >= 1000; }},
-        {213, "pitch -017", [](const vrk_test::RunResult& r) { return r.value("pitch") >= 48; }},
-        {234, "TOO FAST", [](const vrk_test::RunResult& r) { return r.value("message") == 9; }},
-        {279, "pitch +", [](const vrk_test::RunResult& r) { return r.value("pitch") < 0; }},
+const std::vector<Step>& prompt_steps() {
+    using R = vrk_test::RunResult;
+    static const std::vector<Step> steps = {
+        {1, "3 tap", nullptr, nullptr},   // step 2: nozzles down
+        {2, "P down", nullptr, nullptr},  // step 3: throttle up (closed until the tank is full)
+        {61, "U tap", "altitude above 0", [](const R& r) { return r.value("altitude") > 64; }},
+        {75, "P up", "THR bar full", [](const R& r) { return r.value("throttle") == 248; }},
+        {194, "Quote down", "altitude 1000", [](const R& r) { return r.value("altitude") - 64 >= 1000; }},
+        {213, "Quote up", "pitch -017", [](const R& r) { return r.value("pitch") >= 48; }},
+        {234, "5 tap", "TOO FAST", [](const R& r) { return r.value("message") == 9; }},
+        // As soon as the side view shows the nozzles aft: a pull in 5's own
+        // frame is trimmed for the nozzles at 90 and never climbs.
+        {235, "Slash down", "nozzles aft", [](const R& r) { return r.value("nozzle") == 0; }},
+        {243, "Slash up", nullptr, nullptr},  // for a second
+        {279, "Quote tap", "pitch +", [](const R& r) { return r.value("pitch") < 0; }},
+        {281, "O tap", nullptr, nullptr},  // TOO FAST still: two taps of O
+        {283, "O tap", nullptr, nullptr},
     };
-    return cues;
+    return steps;
 }
 
 vrk_test::RunResult prompt_run(vrk_test::Program p, long long stop) {
+    std::string keys;
+    for (const Step& s : prompt_steps()) keys += "p" + std::to_string(s.pass) + " " + s.keys + "\n";
     vrk_test::RunOptions o;
     o.program = p;
-    o.keys = kPromptFirstFlight;
+    o.keys = keys;
     o.menu = "PRACTICE COMMANDER";
     o.speed_max = false;  // the original pace, as a player meets it
     o.stop_pass = stop;
@@ -166,21 +163,23 @@ vrk_test::RunResult prompt_run(vrk_test::Program p, long long stop) {
 }
 
 TEST(Docs, ReadmeFirstFlightStepsTakenAtTheirCuesFlyAndClimb) {
+    const long long last_key = prompt_steps().back().pass;
     for (vrk_test::Program p : {vrk_test::Program::cga, vrk_test::Program::herc}) {
         const char* name = vrk_test::program_name(p);
         // Each cue is first on screen at the end of the frame before its step.
-        for (const Cue& c : prompt_cues()) {
-            const vrk_test::RunResult before = prompt_run(p, c.step - 2);
-            const vrk_test::RunResult at = prompt_run(p, c.step - 1);
+        for (const Step& s : prompt_steps()) {
+            if (!s.cue) continue;
+            const vrk_test::RunResult before = prompt_run(p, s.pass - 2);
+            const vrk_test::RunResult at = prompt_run(p, s.pass - 1);
             ASSERT_EQ(at.exit_status, 0) << name << "\n" << at.stderr_text;
-            EXPECT_FALSE(c.seen(before)) << name << ": " << c.what << " already at frame " << c.step - 2;
-            EXPECT_TRUE(c.seen(at)) << name << ": " << c.what << " not yet at frame " << c.step - 1;
+            EXPECT_FALSE(s.seen(before)) << name << ": " << s.cue << " already at frame " << s.pass - 2;
+            EXPECT_TRUE(s.seen(at)) << name << ": " << s.cue << " not yet at frame " << s.pass - 1;
         }
-        const vrk_test::RunResult done = prompt_run(p, kPromptLastKey + 1);
+        const vrk_test::RunResult done = prompt_run(p, last_key + 1);
         EXPECT_EQ(done.value("throttle"), 232) << name << ": two O taps from full";
         EXPECT_EQ(done.value("message"), 1) << name << ": TOO FAST gone";
 
-        const vrk_test::RunResult r = prompt_run(p, kPromptLastKey + 150);
+        const vrk_test::RunResult r = prompt_run(p, last_key + 150);
         ASSERT_EQ(r.exit_status, 0) << name << "\n" << r.stderr_text;
         EXPECT_EQ(r.value("end_reason"), 0) << name;
         EXPECT_EQ(r.value("in_menus"), 0) << name;
