@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,12 +19,8 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Folder {
-    fs::path path;
-    Folder() {
-        char tmpl[] = "/tmp/vrk_out_XXXXXX";
-        path = mkdtemp(tmpl);
-    }
-    ~Folder() { fs::remove_all(path); }
+    std::shared_ptr<vrk_test::TempDir> keep = vrk_test::make_temp_dir();
+    fs::path path = keep->path;
 };
 
 std::vector<std::string> hidden_in(const fs::path& dir) {

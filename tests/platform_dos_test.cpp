@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/machine.h"
+#include "support/test_support.h"
 
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -474,14 +475,12 @@ TEST(PlatformDos, AnotherUsersFilesAreWriteProtected) {
     std::ofstream(file, std::ios::binary) << "a picture";
     fs::permissions(t.root, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                 fs::perms::others_read | fs::perms::others_exec);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
+    std::string err;
+    const int failed = vrk_test::run_as_nobody([&] {
         int failed = 0;
-        if (setgid(65534) != 0 || setuid(65534) != 0 || geteuid() == 0) _exit(100);
         pc::Machine m(config(t));
         pc::Regs r = dos(m, 0x3D02, "KLOAD_C.LOD");
-        if (r.carry) _exit(101);
+        if (r.carry) return 101;
         const std::uint16_t handle = r.ax;
         r = file_io(m, 0x3F00, handle, 100);
         failed |= r.carry || r.ax != 9 ? 1 : 0;
@@ -489,12 +488,9 @@ TEST(PlatformDos, AnotherUsersFilesAreWriteProtected) {
         failed |= !r.carry || r.ax != 5 ? 2 : 0;
         dos(m, 0x3E00, "", handle);
         failed |= !dos(m, 0x3C00, "GAME.DAT").carry ? 4 : 0;  // the folder is not this user's to write
-        _exit(failed);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+        return failed;
+    }, err);
+    EXPECT_EQ(failed, 0) << err;
     EXPECT_EQ(read_all(file), "a picture");
 }
 
@@ -595,15 +591,9 @@ TEST(PlatformDos, AFolderThatCannotBeListedIsNoFolderWithoutFiles) {
     ASSERT_EQ(chown(t.root.c_str(), 65534, 65534), 0);
     ASSERT_EQ(chown(t.game().c_str(), 65534, 65534), 0);
     fs::permissions(t.game(), fs::perms::owner_write | fs::perms::owner_exec);
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        dup2(fds[1], 2);
-        close(fds[0]);
+    std::string err;
+    const int failed = vrk_test::run_as_nobody([&] {
         int failed = 0;
-        if (setgid(65534) != 0 || setuid(65534) != 0 || geteuid() == 0) _exit(100);
         pc::Machine m(config(t));
         pc::Regs r = dos(m, 0x3C00, "GAME.DAT");
         failed |= !r.carry || r.ax != 5 ? 1 : 0;
@@ -612,17 +602,9 @@ TEST(PlatformDos, AFolderThatCannotBeListedIsNoFolderWithoutFiles) {
         failed |= m.last_open_refusal() != "the folder cannot be listed: Permission denied" ? 4 : 0;
         failed |= m.exec("GAME.DAT") || m.last_load_error() != 5 ? 8 : 0;
         failed |= m.last_load_refusal() != "the folder cannot be listed: Permission denied" ? 16 : 0;
-        _exit(failed);
-    }
-    close(fds[1]);
-    std::string err;
-    char buf[512];
-    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) err.append(buf, static_cast<std::size_t>(n));
-    close(fds[0]);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+        return failed;
+    }, err);
+    EXPECT_EQ(failed, 0);
     const std::string path = t.game() + "/GAME.DAT";
     EXPECT_EQ(err, "pc: could not save " + path + " (the folder cannot be listed: Permission denied); any earlier "
                    "file of that name is kept\npc: cannot open " + path +
