@@ -7,6 +7,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "platform/temp_file.h"
+
 namespace fs = std::filesystem;
 
 namespace host {
@@ -69,10 +71,19 @@ bool same_output(const std::string& a, const std::string& b) {
 
 OutputFile::~OutputFile() { abandon(); }
 
-bool OutputFile::open(const std::string& path, std::string& error) {
+bool OutputFile::open(const std::string& path, std::string& error, Target target_kind) {
     abandon();
     path_ = path;
-    if (const int fd = own_stream(path); fd >= 0) {
+    std::error_code ec;
+    fs::path target = path;
+    if (target_kind == Target::folder_file) {
+        // Only a plain file of the folder is replaced; nothing is written through a link.
+        const fs::file_status st = fs::symlink_status(target, ec);
+        if (fs::exists(st) && !fs::is_regular_file(st)) {
+            error = "cannot write " + path + ": " + (fs::is_symlink(st) ? "a link has that name" : "it is no plain file");
+            return false;
+        }
+    } else if (const int fd = own_stream(path); fd >= 0) {
         // Written where the stream points, through a copy of its descriptor:
         // output appended to a log (>>log) or into a pipe goes on from there.
         const int copy = ::dup(fd);
@@ -82,10 +93,7 @@ bool OutputFile::open(const std::string& path, std::string& error) {
             if (copy >= 0) ::close(copy);
         }
         return f_ != nullptr;
-    }
-    std::error_code ec;
-    fs::path target = path;
-    if (fs::exists(target, ec)) {
+    } else if (fs::exists(target, ec)) {
         if (fs::is_directory(target, ec)) {
             error = "cannot write " + path + ": it is a folder";
             return false;
@@ -104,12 +112,9 @@ bool OutputFile::open(const std::string& path, std::string& error) {
     }
     target_ = target.string();
     // A short name of its own, so that a target name near the length limit still works.
-    static unsigned serial = 0;
-    temp_ = (target.parent_path() / (".vrk-" + std::to_string(::getpid()) + "-" + std::to_string(serial++) + ".part"))
-                .string();
-    f_ = std::fopen(temp_.c_str(), "wb");
+    f_ = pc::temp_file_create(target.parent_path().string(), ".vrk-" + std::to_string(::getpid()) + "-", ".part",
+                              target_, temp_);
     if (!f_) {
-        temp_.clear();
         error = cannot_write(path, errno);
         return false;
     }
@@ -154,9 +159,10 @@ void OutputFile::abandon() {
     }
 }
 
-bool write_output(const std::string& path, const void* data, std::size_t size, std::string& error) {
+bool write_output(const std::string& path, const void* data, std::size_t size, std::string& error,
+                  OutputFile::Target target_kind) {
     OutputFile out;
-    if (!out.open(path, error)) return false;
+    if (!out.open(path, error, target_kind)) return false;
     errno = 0;
     if (size > 0 && std::fwrite(data, 1, size, out.file()) != size) {
         error = cannot_write(path, errno);

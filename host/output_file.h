@@ -6,7 +6,13 @@
 // renaming over it would replace it; one of the process's own streams
 // (/dev/stdout, /dev/stderr, /dev/fd/N) is written where it points, whatever
 // it leads to; a folder is refused. A link is followed: the file it leads to
-// is replaced.
+// is replaced. The temporary file is created exclusively under a name nobody
+// else can guess (a file or link planted beside the target is never
+// written), and a file replaced keeps its permission bits.
+//
+// A file of a folder the program keeps (the game folder's) is no output the
+// user named: only a plain file there is replaced, and one of that name
+// that is anything else (a link above all) is refused.
 #pragma once
 
 #include <cstdio>
@@ -21,8 +27,9 @@ public:
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;
 
+    enum class Target { named, folder_file };
     // Opens the temporary file (or the device). False with a message.
-    bool open(const std::string& path, std::string& error);
+    bool open(const std::string& path, std::string& error, Target target_kind = Target::named);
     std::FILE* file() const { return f_; }
     // Closes and renames into place. False with a message when any write,
     // the close or the rename failed; the target is then untouched.
@@ -46,6 +53,7 @@ private:
 bool same_output(const std::string& a, const std::string& b);
 
 // The whole of `size` bytes as the file at `path`, by way of OutputFile.
-bool write_output(const std::string& path, const void* data, std::size_t size, std::string& error);
+bool write_output(const std::string& path, const void* data, std::size_t size, std::string& error,
+                  OutputFile::Target target_kind = OutputFile::Target::named);
 
 }  // namespace host

@@ -60,18 +60,24 @@ enum class Renew {
 };
 
 // Writes a file of the game disk that is absent, or one `renew` says is
-// to be written afresh; false with a message when it cannot be written whole.
+// to be written afresh; false with a message when it cannot be written
+// whole, or when the folder cannot be listed (a file that is there is not
+// known from one that is not, so none is written).
 bool put_file(const std::string& dir, const std::string& name, const std::vector<std::uint8_t>& bytes, Renew renew,
               std::string& error) {
-    bool taken = false;
-    std::string path = pc::find_host_file(dir, name, &taken);
-    if (taken) return true;  // a folder or link of that name is the user's
+    const pc::HostEntry e = pc::find_host_entry(dir, name);
+    if (!e.failure.empty()) {
+        error = "cannot list the game folder " + dir + ": " + e.failure;
+        return false;
+    }
+    if (!e.taken.empty()) return true;  // a folder or link of that name is the user's
+    std::string path = e.file;
     if (path.empty())
         path = (fs::path(dir) / name).string();
     else if (!(renew == Renew::stale && stale_program_file(path, name, bytes)) &&
              !(renew == Renew::cut_short && cut_short(path, bytes)))
         return true;
-    return write_output(path, bytes.data(), bytes.size(), error);
+    return write_output(path, bytes.data(), bytes.size(), error, OutputFile::Target::folder_file);
 }
 
 }  // namespace
@@ -105,7 +111,7 @@ namespace {
 std::string refused_program_note(const std::string& file, const std::string& dir, char drive, const BuildInfo& build) {
     pc::DosName n;
     if (pc::parse_dos_path(file, 0, n) != pc::NameStatus::ok) return "";
-    const std::string path = pc::find_host_file(dir, n.name);
+    const std::string path = pc::find_host_entry(dir, n.name).file;
     std::vector<std::uint8_t> bytes;
     if (path.empty() || !first_bytes(path, 1024, bytes)) return "";
     const std::string program = pc::program_file_program(bytes);
@@ -132,10 +138,11 @@ std::string refused_program_note(const std::string& file, const std::string& dir
 }  // namespace
 
 std::string load_failure_text(const std::string& file, const std::string& dir, std::uint16_t dos_error,
-                              const BuildInfo& build, char drive) {
+                              const BuildInfo& build, char drive, const std::string& refusal) {
     std::string why;
     switch (dos_error) {
         case 0x02: why = "file not found (DOS error 2)"; break;
+        case 0x05: why = "access denied (DOS error 5)"; break;
         case 0x08: why = "not enough memory (DOS error 8)"; break;
         case 0x0B: why = "not a valid executable (DOS error 0Bh)"; break;
         case 0x15: why = "drive not ready (DOS error 15h)"; break;
@@ -145,6 +152,7 @@ std::string load_failure_text(const std::string& file, const std::string& dir, s
             why = std::string("DOS error ") + code;
         }
     }
+    if (!refusal.empty()) why = refusal + why.substr(why.find(" (DOS error"));
     if (dos_error == 0x0B) why += refused_program_note(file, dir, drive, build);
     return "cannot load " + file + " from " + dir + ": " + why;
 }
@@ -197,8 +205,10 @@ RunOutcome run_outcome(const pc::Machine& m, RunEnd end, const std::string& fail
     RunOutcome out;
     out.end = end;
     if (const pc::Machine::RefusedLoad* r = m.refused_load())
-        out.messages.push_back(r->by + " " + load_failure_text(r->file, r->folder, r->error, build, r->drive));
-    if (end == RunEnd::load_failed) out.messages.push_back(load_failure_text(failed_file, dir, m.last_load_error(), build));
+        out.messages.push_back(r->by + " " + load_failure_text(r->file, r->folder, r->error, build, r->drive, r->why));
+    if (end == RunEnd::load_failed)
+        out.messages.push_back(
+            load_failure_text(failed_file, dir, m.last_load_error(), build, 'C', m.last_load_refusal()));
     if (!out.messages.empty()) out.end = RunEnd::load_failed;
     out.program_stopped = m.stopped_count() > 0;  // its message came when it was stopped
     return out;

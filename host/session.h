@@ -16,14 +16,17 @@ std::string default_game_dir();
 
 // Creates the folder if missing and writes each program file, executable
 // and data file that is absent (and each program file of an earlier version
-// or cut short, each executable cut short), each one whole or not at all.
+// or cut short, each executable cut short), each one whole or not at all,
+// never through a link; a folder that cannot be listed is an error, and
+// then nothing is written.
 bool prepare_game_dir(const std::string& dir, const BuildInfo& build, std::string& error);
 
 // The message for a program that could not be loaded from `dir`, the host
-// folder of drive `drive`, with DOS's reason; for a file there that is no
-// program of this build, what it is and what to do.
+// folder of drive `drive`, with DOS's reason (or `refusal`, when something
+// else has the file's name: "a folder has that name"), and its code; for a
+// file there that is no program of this build, what it is and what to do.
 std::string load_failure_text(const std::string& file, const std::string& dir, std::uint16_t dos_error,
-                              const BuildInfo& build, char drive = 'C');
+                              const BuildInfo& build, char drive = 'C', const std::string& refusal = "");
 
 pc::Machine::Config machine_config(const HostOptions& opts, const BuildInfo& build, const std::string& dir);
 

@@ -3,6 +3,7 @@
 #include "platform/dos_names.h"
 #include "platform/machine_impl.h"
 #include "platform/program_file.h"
+#include "platform/temp_file.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -18,7 +19,6 @@ namespace {
 constexpr std::uint16_t kTopSeg = kMemoryTopSeg;
 constexpr int kFirstHandle = 5;
 constexpr int kMaxRetries = 16;
-constexpr int kMaxTempNames = 100;
 
 constexpr auto& kTag = kProgramTag;  // program files: see program_file.h
 constexpr std::size_t kTagAt = kProgramTagAt;
@@ -32,19 +32,14 @@ void fail(Regs& r, std::uint16_t code) {
 
 // Opens the file a created file is written into until it is closed: beside
 // its place, under a name that is no DOS name (so no program can open it
-// meanwhile). The name holds this process's id and the handle, and the file
-// is created exclusively: another process or machine writing the same file
-// at the same moment has a file of its own.
-std::FILE* temp_file_open(const std::string& final_path, int handle, std::string& temp_path) {
+// meanwhile), holding this process's id and a random part, created
+// exclusively: another process or machine writing the same file at the same
+// moment has a file of its own, and a file another user put in the folder
+// is never written. A file replaced keeps its permission bits.
+std::FILE* temp_file_open(const std::string& final_path, const std::string& replaced, std::string& temp_path) {
     const std::filesystem::path p(final_path);
-    const std::string stem = "." + p.filename().string() + "." + std::to_string(getpid()) + "." + std::to_string(handle);
-    for (int n = 0; n < kMaxTempNames; ++n) {
-        temp_path = (p.parent_path() / (stem + (n ? "." + std::to_string(n) : "") + ".vrk-new")).string();
-        if (std::FILE* f = std::fopen(temp_path.c_str(), "wb+x")) return f;  // never through a link
-        if (errno != EEXIST) break;
-    }
-    temp_path.clear();
-    return nullptr;
+    return temp_file_create(p.parent_path().string(), "." + p.filename().string() + "." + std::to_string(getpid()) + ".",
+                            ".vrk-new", replaced, temp_path);
 }
 
 // Whether the host's permission bits deny a file or folder's owner `what`.
@@ -87,8 +82,7 @@ const std::string& Machine::last_open_refusal() const { return impl_->open_refus
 // Create: the file goes to a temporary file beside its place; the old file
 // of that name (if any) stays untouched until the close puts the new one in.
 // Every refusal is a save that did not happen, and says so.
-void Machine::Impl::create_file(Regs& r, const std::string& dos_name, const DosResolved& res, int handle,
-                                OpenFile& of) {
+void Machine::Impl::create_file(Regs& r, const std::string& dos_name, const DosResolved& res, OpenFile& of) {
     if (res.error || res.new_path.empty()) {  // a name DOS refuses, or a folder or link has it
         not_saved(path_shown(dos_name, res), res.refusal);
         return fail(r, res.error ? res.error : 5);
@@ -103,7 +97,7 @@ void Machine::Impl::create_file(Regs& r, const std::string& dos_name, const DosR
         return fail(r, 5);
     }
     of.final_path = res.new_path;
-    of.f = temp_file_open(res.new_path, handle, of.temp_path);
+    of.f = temp_file_open(res.new_path, res.host_path, of.temp_path);
     if (!of.f) {
         not_saved(of.final_path, errno_text());
         return fail(r, 5);
@@ -114,7 +108,10 @@ void Machine::Impl::create_file(Regs& r, const std::string& dos_name, const DosR
 // Open: a file the host may not write is a file on a write-protected disk.
 // The open succeeds and reads work; each write through the handle fails
 // with access denied. One it may not read does not open. Each refusal
-// keeps its reason, for a program that tells the user of it.
+// keeps its reason, for a program that tells the user of it; one for what
+// DOS has no word for (a link, a special file, a folder that cannot be
+// listed), which a program would take for a missing file, is also told in
+// a line, once for each path.
 void Machine::Impl::open_file(Regs& r, const DosResolved& res, OpenFile& of) {
     const int mode = r.al() & 7;
     auto refuse = [&](std::uint16_t code, const std::string& why) {
@@ -122,6 +119,9 @@ void Machine::Impl::open_file(Regs& r, const DosResolved& res, OpenFile& of) {
         fail(r, code);
     };
     open_refusal.clear();
+    if (res.host_only && told_opens.insert(res.taken_path).second)
+        std::fprintf(stderr, "%s: cannot open %s (%s)\n", cfg.message_name.c_str(), res.taken_path.c_str(),
+                     res.refusal.c_str());
     if (res.error) return refuse(res.error, res.refusal);
     if (mode > 2) return refuse(0x0C, "not an access mode DOS takes");
     if (res.host_path.empty()) return refuse(2, res.taken_path.empty() ? "the file is missing" : res.refusal);
@@ -225,10 +225,9 @@ bool write_program_file(const std::string& folder, const std::string& file_name,
     if (parse_dos_path(file_name, 0, n) != NameStatus::ok || n.drive != 2) return false;
     if (program_name.empty() || program_name.size() > kMaxName) return false;
     const std::vector<std::uint8_t> img = program_file_bytes(program_name, memory_paras);
-    bool taken = false;
-    std::string path = find_host_file(folder, n.name, &taken);
-    if (taken) return false;
-    if (path.empty()) path = (std::filesystem::path(folder) / n.name).string();
+    const HostEntry e = find_host_entry(folder, n.name);
+    if (!e.taken.empty() || !e.failure.empty()) return false;
+    const std::string path = e.file.empty() ? (std::filesystem::path(folder) / n.name).string() : e.file;
     std::FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) return false;
     bool ok = std::fwrite(img.data(), 1, img.size(), f) == img.size();
@@ -278,22 +277,25 @@ DosResolved Machine::Impl::resolve(const std::string& dos_path) {
         }
     }
     const std::string& folder = i.drive_folder[n.drive];
-    bool taken = false;
-    res.host_path = find_host_file(folder, n.name, &taken, &res.taken_path);
-    if (taken) {
-        std::error_code ec;
-        const auto st = std::filesystem::symlink_status(res.taken_path, ec);
-        res.refusal = std::filesystem::is_directory(st) ? "a folder has that name"
-                      : std::filesystem::is_symlink(st) ? "a link has that name"
-                                                        : "a special file has that name";
+    const HostEntry e = find_host_entry(folder, n.name);
+    if (!e.failure.empty()) {  // nothing is known of the name: no file to open, none to create
+        res.error = 5;
+        res.taken_path = (std::filesystem::path(folder) / n.name).string();
+        res.refusal = "the folder cannot be listed: " + e.failure;
+        res.host_only = true;
+    } else if (!e.taken.empty()) {
+        res.taken_path = e.taken;
+        res.refusal = e.taken_why;
+        res.host_only = e.link_or_special;
     } else {
-        res.new_path = res.host_path.empty() ? (std::filesystem::path(folder) / n.name).string() : res.host_path;
+        res.host_path = e.file;
+        res.new_path = e.file.empty() ? (std::filesystem::path(folder) / n.name).string() : e.file;
     }
     return res;
 }
 
 Machine::RefusedLoad Machine::Impl::refused(const std::string& dos_path) const {
-    Machine::RefusedLoad r{running_file, dos_path, drive_folder[2], load_error};
+    Machine::RefusedLoad r{running_file, dos_path, drive_folder[2], load_error, 'C', load_refusal};
     DosName n;
     if (parse_dos_path(dos_path, std::clamp(cfg.floppy_drives, 0, 2), n) == NameStatus::ok) {
         r.file = n.name;
@@ -409,7 +411,7 @@ void Machine::Impl::dos_service(Regs& r) {
             OpenFile of;
             of.owner = current_psp;
             if (r.ah() == 0x3C)
-                create_file(r, name, res, h, of);
+                create_file(r, name, res, of);
             else
                 open_file(r, res, of);
             if (r.carry) return;

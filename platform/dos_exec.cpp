@@ -50,6 +50,7 @@ bool exe_header_read(const std::vector<std::uint8_t>& f, ProgramImage& img) {
 
 std::uint16_t Machine::Impl::program_file_read(const std::string& path, ProgramImage& img) {
     DosResolved res = resolve(path);
+    load_refusal = res.taken_path.empty() ? "" : res.refusal;  // a folder, a link, a folder not listed
     if (res.host_path.empty()) return res.error ? res.error : kNotFound;
     std::FILE* fp = std::fopen(res.host_path.c_str(), "rb");
     if (!fp) return kNotFound;

@@ -80,27 +80,30 @@ NameStatus parse_dos_path(std::string_view path, int floppy_drives, DosName& out
     return is_device(ub) ? NameStatus::device : NameStatus::ok;
 }
 
-std::string find_host_file(const std::string& folder, const std::string& name, bool* taken,
-                           std::string* taken_path) {
+HostEntry find_host_entry(const std::string& folder, const std::string& name) {
     namespace fs = std::filesystem;
-    if (taken) *taken = false;
+    HostEntry found;
     std::error_code ec;
     fs::directory_iterator it(folder, ec), end;
-    if (ec) return {};
-    for (; it != end; it.increment(ec)) {
-        if (ec) return {};
+    for (; !ec && it != end; it.increment(ec)) {
         std::string fn = it->path().filename().string();
         if (upper(fn) != name) continue;
         // Only plain files of the folder itself; a link could lead outside it.
-        auto st = fs::symlink_status(it->path(), ec);
-        if (ec || !fs::is_regular_file(st)) {
-            if (taken) *taken = true;
-            if (taken_path) *taken_path = it->path().string();
-            return {};
+        const auto st = fs::symlink_status(it->path(), ec);
+        if (ec) break;
+        if (fs::is_regular_file(st)) {
+            found.file = it->path().string();
+        } else {
+            found.taken = it->path().string();
+            found.link_or_special = !fs::is_directory(st);
+            found.taken_why = fs::is_directory(st) ? "a folder has that name"
+                              : fs::is_symlink(st) ? "a link has that name"
+                                                   : "a special file has that name";
         }
-        return it->path().string();
+        return found;
     }
-    return {};
+    if (ec) found.failure = ec.message();
+    return found;
 }
 
 std::string dos_name_shown(std::string_view path) {

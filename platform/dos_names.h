@@ -23,13 +23,18 @@ enum class NameStatus { ok, bad_name, device, no_drive };
 // not got is no_drive.
 NameStatus parse_dos_path(std::string_view path, int floppy_drives, DosName& out);
 
-// The host path of an existing regular file in `folder` whose name equals
-// `name` ignoring case; empty when there is none. `taken` (when given) is set
-// when an entry of that name exists but is no plain file (a folder or a
-// link), so that nothing may be created under that name either, and
-// `taken_path` (when given) to that entry's path.
-std::string find_host_file(const std::string& folder, const std::string& name, bool* taken = nullptr,
-                           std::string* taken_path = nullptr);
+// What a host folder has under a DOS name (its entries compared ignoring
+// case): a plain file, or an entry that is none (a folder, a link, a device
+// or a FIFO), which nothing may be created over either, or nothing. A
+// folder that cannot be listed leaves all of that unknown.
+struct HostEntry {
+    std::string file;     // the plain file's path
+    std::string taken;    // the path of an entry of that name that is no plain file
+    std::string taken_why;  // what that entry is: "a folder has that name", "a link has that name", ...
+    bool link_or_special = false;  // the entry is no folder: a link, a device or a FIFO
+    std::string failure;  // when the folder could not be listed, the system's reason
+};
+HostEntry find_host_entry(const std::string& folder, const std::string& name);
 
 // A DOS name as a message shows it: upper case, the blanks padding the base
 // and the extension dropped (unless the base is all blanks), each

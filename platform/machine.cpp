@@ -226,6 +226,7 @@ bool Machine::exec(const std::string& file_name) { return impl_->do_exec(file_na
 std::uint16_t Machine::psp() const { return impl_->current_psp; }
 std::uint16_t Machine::last_exit_code() const { return impl_->exit_code; }
 std::uint16_t Machine::last_load_error() const { return impl_->load_error; }
+const std::string& Machine::last_load_refusal() const { return impl_->load_refusal; }
 const Machine::RefusedLoad* Machine::refused_load() const {
     return impl_->refused_load ? &*impl_->refused_load : nullptr;
 }

@@ -235,6 +235,10 @@ public:
     // The DOS error code of the last load that failed (2 file not found,
     // 8 not enough memory, 0Bh not a valid executable, 15h drive not ready).
     std::uint16_t last_load_error() const;
+    // Why that load found no file to load when something else has its name
+    // (in the words of the save lines: "a folder has that name", "a link has
+    // that name") or its folder could not be listed; "" otherwise.
+    const std::string& last_load_refusal() const;
     // A load that a running program asked DOS for (load and execute) and
     // DOS refused: the program is told by the carry flag alone and may end
     // quietly, so the host reports it.
@@ -244,6 +248,7 @@ public:
         std::string folder;  // the host folder of that file's drive ("A:" when the drive is empty)
         std::uint16_t error = 0;
         char drive = 'C';    // that drive's letter
+        std::string why;     // as last_load_refusal()
     };
     // The first such load of this machine's life; nullptr when none failed.
     const RefusedLoad* refused_load() const;

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -85,8 +86,11 @@ struct DosResolved {
     std::string host_path;    // the existing file, if any
     std::string new_path;     // where a created file goes
     std::uint16_t error = 0;  // DOS error code when the name is refused
-    std::string taken_path;   // a folder or link of that name, which nothing replaces
+    std::string taken_path;   // a folder or link of that name, which nothing replaces; where the
+                              // name would be in a folder that cannot be listed
     std::string refusal;      // why no file may be created there, for the host's line
+    bool host_only = false;   // refused for what DOS has no word for (a link, a special file, a
+                              // folder that cannot be listed): an open of it is told of too
 };
 
 // A program file as the loader read it: one of the host's built-in programs
@@ -286,7 +290,7 @@ struct Machine::Impl {
     // The record of a load of `dos_path` that DOS refused the running program.
     Machine::RefusedLoad refused(const std::string& dos_path) const;
     [[noreturn]] void terminate(int code, bool resident, std::uint16_t keep_paras);
-    void create_file(Regs& r, const std::string& dos_name, const DosResolved& res, int handle, OpenFile& of);
+    void create_file(Regs& r, const std::string& dos_name, const DosResolved& res, OpenFile& of);
     void open_file(Regs& r, const DosResolved& res, OpenFile& of);
     std::string path_shown(const std::string& dos_name, const DosResolved& res) const;
     std::size_t write_file(OpenFile& of, const std::uint8_t* data, std::size_t n);
@@ -310,6 +314,9 @@ struct Machine::Impl {
     // A stopped program's record; its line has been printed.
     void note_stopped();
     std::string open_refusal;      // why the last open (3Dh) failed; "" after one that succeeded
+    std::set<std::string> told_opens;  // the paths whose refused open a line has told of
+    std::string load_refusal;      // why the file of the last failed load is no file to load, when
+                                   // something else has its name; "" otherwise
     void not_saved(const std::string& host_path, const std::string& why) const;
     // real executables (real_code.cpp)
     void run_real_code(RealCpu& c);

@@ -232,27 +232,13 @@ TEST(HostHeadless, AKeyScriptWithoutReadPermissionGivesTheReason) {
     std::filesystem::permissions(keys, std::filesystem::perms::none);
     std::filesystem::permissions(dir, std::filesystem::perms::owner_all | std::filesystem::perms::others_read |
                                           std::filesystem::perms::others_exec);
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        dup2(fds[1], 2);
-        close(fds[0]);
-        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0 || geteuid() == 0)) _exit(100);
-        execl(VRK_CGA_EXE, VRK_CGA_EXE, "--headless", "--keys", keys.c_str(), static_cast<char*>(nullptr));
-        _exit(101);
-    }
-    close(fds[1]);
     std::string err;
-    char buf[512];
-    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) err.append(buf, static_cast<std::size_t>(n));
-    close(fds[0]);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
+    const int status = vrk_test::run_as_nobody([&] {
+        execl(VRK_CGA_EXE, VRK_CGA_EXE, "--headless", "--keys", keys.c_str(), static_cast<char*>(nullptr));
+        return 101;
+    }, err);
     std::filesystem::remove_all(dir);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 2) << err;
+    EXPECT_EQ(status, 2) << err;
     EXPECT_EQ(err, "vrk-cga: cannot read key script " + keys + ": Permission denied\n");
 }
 

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "slot_files_fixture.h"
 #include "support/test_support.h"
 
@@ -33,6 +35,12 @@ std::vector<std::string> hidden_files(const std::string& dir) {
     for (const auto& e : fs::directory_iterator(dir, ec))
         if (e.path().filename().string()[0] == '.') found.push_back(e.path().string());
     return found;
+}
+
+// The number of lit pixels of a screenshot.
+long long lit_pixels(const std::string& png) {
+    const vrk_test::Image img = vrk_test::read_png(png);
+    return std::count_if(img.pixels.begin(), img.pixels.end(), [](std::uint32_t v) { return v != 0; });
 }
 
 // Every line of a run's stderr starts with the program's name.
@@ -373,6 +381,69 @@ TEST(HostHostile, EachRunEndsWithItsStatusAndReason) {
         o.stop_ms = -1;
         return o;
     };
+    // Another user plants links to a file of the caller's at every name the
+    // temporary file of a write could be guessed to take (the process's id
+    // and a count), beside the outputs or in a new game folder: the run
+    // writes its files all the same and never through a link.
+    const std::string plant = "echo secret >{tmp}/victim; bash -c 'for i in $(seq 0 99); do "
+                              "ln -s \"$0/victim\" \"$0/$1/.vrk-$$-$i.part\"; done; shift; exec \"$@\"' {tmp} ";
+    auto planted_beside_outputs = [&](Program p) {
+        return shell(p, ("mkdir {tmp}/shared; " + plant +
+                         "shared {run} --shot {tmp}/shared/x.png --report {tmp}/shared/r.txt --dump {tmp}/shared/d.bin")
+                            .c_str());
+    };
+    auto planted_in_game_folder = [&](Program p) {
+        return shell(p, (plant + "game {run}; s=$?; n=$(find {tmp}/game -maxdepth 1 -name '.vrk-*' -type l | wc -l); "
+                                 "rm -f {tmp}/game/.vrk-*; [ \"$n\" = 100 ] || exit 9; exit $s")
+                            .c_str());
+    };
+    auto victim_kept = [](const RunResult& r) { EXPECT_EQ(vrk_test::read_text(r.dir + "/victim"), "secret\n"); };
+    auto outputs_beside_links = [=](const RunResult& r) {
+        victim_kept(r);
+        for (const char* f : {"/shared/x.png", "/shared/r.txt", "/shared/d.bin"})
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(r.dir + f))) << f;
+        EXPECT_GT(lit_pixels(r.dir + "/shared/x.png"), 0);
+        EXPECT_NE(vrk_test::read_text(r.dir + "/shared/r.txt").find("run_end stop\n"), std::string::npos);
+        EXPECT_EQ(hidden_files(r.dir + "/shared").size(), 100u);  // the planted links, as they were
+    };
+    auto game_folder_beside_links = [=](const char* file) {
+        return [=](const RunResult& r) {
+            victim_kept(r);
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(r.game_dir + "/" + file)));
+        };
+    };
+    // A file replaced keeps its permission bits: a report, a saved game only
+    // its owner may read.
+    const auto owner_only = fs::perms::owner_read | fs::perms::owner_write;
+    RunOptions private_report = load;
+    private_report.stop_ms = 100;
+    private_report.prepare = [=](const std::string& d) {
+        put_file(d, "../report.txt", "old");
+        fs::permissions(d + "/../report.txt", owner_only);
+    };
+    auto report_kept_private = [=](const RunResult& r) {
+        EXPECT_EQ(r.word("run_end"), "stop");
+        EXPECT_EQ(fs::status(r.dir + "/report.txt").permissions(), owner_only);
+    };
+    auto private_save = [&](Program p, long long t5) {
+        RunOptions o;
+        o.program = p;
+        o.prepare = [&, owner_only](const std::string& d) {
+            put_file(d, "SAVELIST.DAT", save_list);
+            put_file(d, "GAME.DAT", old_save);
+            fs::permissions(d + "/GAME.DAT", owner_only);
+        };
+        o.keys = save_keys(t5);
+        o.stop_pass = 20;
+        return o;
+    };
+    auto save_kept_private = [&, owner_only](const RunResult& r) {
+        EXPECT_EQ(r.value("passes"), 20);
+        const std::string saved = as_string(vrk_test::read_file_bytes(r.game_dir + "/GAME.DAT"));
+        EXPECT_EQ(saved.size(), 65535u);
+        EXPECT_NE(saved, old_save);
+        EXPECT_EQ(fs::status(r.game_dir + "/GAME.DAT").permissions(), owner_only);
+    };
     auto empty_path = [&](Program p, const char* option) {
         RunOptions o = on(p, load);
         o.keys = "p1 Enter tap\n";  // an earlier --keys
@@ -567,6 +638,21 @@ TEST(HostHostile, EachRunEndsWithItsStatusAndReason) {
         {"--shot-at over a file-size limit", shot_under_limit(Program::cga, true), 1,
          {"vrk-cga: cannot write ", "/early.png: File too large"}},
 
+        // Temporary files: links planted at guessable names are never written;
+        // a file replaced keeps its mode.
+        {"outputs beside links at guessable temporary names", planted_beside_outputs(Program::cga), 0, {},
+         outputs_beside_links},
+        {"outputs beside links at guessable temporary names", planted_beside_outputs(Program::herc), 0, {},
+         outputs_beside_links},
+        {"a new game folder with links at guessable temporary names", planted_in_game_folder(Program::cga), 0, {},
+         game_folder_beside_links("VRK_C.EXE")},
+        {"a new game folder with links at guessable temporary names", planted_in_game_folder(Program::herc), 0, {},
+         game_folder_beside_links("RES_COCK.EXE")},
+        {"a report of mode 600 written afresh", private_report, 0, {}, report_kept_private},
+        {"a report of mode 600 written afresh", on(Program::herc, private_report), 0, {}, report_kept_private},
+        {"a save over a saved game of mode 600", private_save(Program::cga, t5_cga), 0, {}, save_kept_private},
+        {"a save over a saved game of mode 600", private_save(Program::herc, t5_herc), 0, {}, save_kept_private},
+
         // Messages: every line names the program, and gives the system's reason.
         with_video({"no display at all", as_window(on(Program::cga, load)), 1,
                     {"vrk-cga: no display available", "vrk-cga: run it with --headless"}}, nullptr),
@@ -758,12 +844,6 @@ std::function<void(const std::string&)> user_folder(Program p, std::function<voi
             if (!e.is_symlink()) fs::permissions(e.path(), write, fs::perm_options::remove);
         fs::permissions(d, write, fs::perm_options::remove);
     };
-}
-
-// The number of lit pixels of a screenshot.
-long long lit_pixels(const std::string& png) {
-    const vrk_test::Image img = vrk_test::read_png(png);
-    return std::count_if(img.pixels.begin(), img.pixels.end(), [](std::uint32_t v) { return v != 0; });
 }
 
 // A read-only game folder is a write-protected disk: what the programs read
@@ -1113,6 +1193,106 @@ TEST(HostHostile, ReadOnlyFoldersRefusedSlotsAndProgramFilesOfTheUser) {
                               "with this game folder to have it written afresh\n"},
                              [](const RunResult& r) { EXPECT_EQ(vrk_test::read_text(r.game_dir + "/RES_MENU.EXE"), ""); }});
         }
+        // A program file whose name a folder, a link or a dangling link has:
+        // the load gives that reason, with DOS's code, and the link is not
+        // followed. vrk-herc's first program is RES_COCK.EXE, its game comes
+        // last.
+        const struct {
+            const char* what;
+            const char* says;
+            std::function<void(const std::string& d, const std::string& file)> make;
+        } not_a_file[] = {
+            {"a folder", "a folder has that name",
+             [](const std::string& d, const std::string& f) {
+                 fs::remove(d + "/" + f);
+                 fs::create_directory(d + "/" + f);
+             }},
+            {"a link", "a link has that name",
+             [](const std::string& d, const std::string& f) {
+                 fs::rename(d + "/" + f, d + "/../OUTSIDE.EXE");
+                 fs::create_symlink("../OUTSIDE.EXE", d + "/" + f);
+             }},
+            {"a dangling link", "a link has that name",
+             [](const std::string& d, const std::string& f) {
+                 fs::remove(d + "/" + f);
+                 fs::create_symlink("../NOWHERE.EXE", d + "/" + f);
+             }},
+        };
+        const std::vector<std::string> program_files =
+            p == Program::cga ? std::vector<std::string>{"VRK_C.EXE"} : std::vector<std::string>{"RES_COCK.EXE", "VRK_H.EXE"};
+        for (const auto& c : not_a_file)
+            for (const std::string& file : program_files) {
+                auto kept = std::make_shared<Folder>();
+                RunOptions o;
+                o.program = p;
+                o.prepare = user_folder(p, [=](const std::string& d) { c.make(d, file); }, false, kept);
+                o.menu = "";
+                o.stop_ms = 3000;
+                cases.push_back({std::string(c.what) + " named " + file, o, 1,
+                                 {n + ": cannot load " + file + " from {dir}: " + c.says + " (DOS error 2)\n"},
+                                 unchanged(kept, [](const RunResult& r) {
+                                     EXPECT_EQ(r.word("run_end"), "load_failed");
+                                     EXPECT_FALSE(vrk_test::file_exists(r.dir + "/NOWHERE.EXE"));
+                                 })});
+            }
+        // The launcher's game a link on C: or on the disk in A: (C: then has a
+        // folder of its name): the launcher finds no game and shows its disk
+        // prompt; a line says why that link is no game.
+        for (bool on_floppy : {false, true}) {
+            RunOptions o;
+            o.program = p;
+            o.prepare = [=, &stub](const std::string& d) {
+                const std::string disk = d + "/../disk_a";
+                fs::create_directory(disk);
+                put_file(d, "../copy.exe", stub[p]);
+                user_folder(p, [=](const std::string& g) {
+                    fs::remove(g + "/" + game_file(p));
+                    if (on_floppy) fs::create_directory(g + "/" + game_file(p));
+                    fs::create_symlink("../copy.exe", (on_floppy ? disk : g) + "/" + game_file(p));
+                }, false)(d);
+            };
+            o.menu = "";
+            o.stop_ms = 3000;
+            o.extra_args = {"--run", title, "--run", launch, "--drive-a", "{dir}/../disk_a"};
+            const std::string link = on_floppy ? "{dir}/../disk_a/" + game_file(p) : "{dir}/" + game_file(p);
+            cases.push_back({on_floppy ? "the launcher's game a link on the disk in A:" : "the launcher's game a link on C:",
+                             o, 0, {n + ": cannot open " + link + " (a link has that name)\n"}, [](const RunResult& r) {
+                                 EXPECT_GE(r.value("launch_prompt_shows"), 1);
+                                 EXPECT_EQ(r.value("in_menus"), 0);
+                             }});
+        }
+        // A game folder its owner may write and enter but not list (mode
+        // 0300): no file is known to be there or not, so none is written (the
+        // player's slot list stays, and a link of its name leads nowhere it
+        // writes), and the run ends with the reason. The superuser lists any
+        // folder: the run is that of the folder's owner, without privileges.
+        if (geteuid() == 0 && vrk_test::file_exists("/usr/bin/setpriv"))
+            for (bool list_link : {false, true}) {
+                auto kept = std::make_shared<Folder>();
+                RunOptions o;
+                o.program = p;
+                o.prepare = user_folder(p, [=](const std::string& d) {
+                    fs::remove(d + "/SAVELIST.DAT");
+                    if (list_link) {
+                        put_file(d, "../OUTSIDE.DAT", "keep");
+                        fs::create_symlink("../OUTSIDE.DAT", d + "/SAVELIST.DAT");
+                    } else {
+                        put_file(d, "SAVELIST.DAT", builtin_list("HAME    .DAT"));
+                    }
+                }, false, kept);
+                o.menu = "";
+                o.stop_ms = 100;
+                o.shell = "chown -R 65534:65534 {tmp}; chmod 0300 {tmp}/game; "
+                          "setpriv --reuid=65534 --regid=65534 --clear-groups {run}";
+                cases.push_back({list_link ? "a game folder that cannot be listed, its slot list a link"
+                                           : "a game folder that cannot be listed",
+                                 o, 1, {n + ": cannot list the game folder {dir}: Permission denied\n"},
+                                 unchanged(kept, [list_link](const RunResult& r) {
+                                     if (list_link) {
+                                         EXPECT_EQ(vrk_test::read_text(r.dir + "/OUTSIDE.DAT"), "keep");
+                                     }
+                                 })});
+            }
         // A folder shared by both builds: the other build's program is there,
         // and named.
         {

@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "platform/machine.h"
+#include "support/test_support.h"
 
-#include <sys/wait.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -99,7 +100,8 @@ TEST(PlatformDos, LinksInTheFolderAreNotFollowed) {
 
 // An open DOS refuses keeps its reason, in the words of the machine's lines,
 // until the next open; a file whose owner may not read it is refused, for
-// the superuser too.
+// the superuser too. A link (which DOS has no word for) is also told in a
+// line, once; a folder, which DOS has, is not.
 TEST(PlatformDos, RefusedOpensKeepTheirReason) {
     TempFolder t;
     const fs::path game = t.game();
@@ -118,6 +120,7 @@ TEST(PlatformDos, RefusedOpensKeepTheirReason) {
         const char* why;
     } opens[] = {
         {0x3D02, "LINK.DAT", 2, "a link has that name"},
+        {0x3D00, "link.dat", 2, "a link has that name"},
         {0x3D00, "FOLDER.DAT", 2, "a folder has that name"},
         {0x3D02, "NOTHERE.DAT", 2, "the file is missing"},
         {0x3D00, "CON.DAT", 2, "CON is a DOS device"},
@@ -126,6 +129,7 @@ TEST(PlatformDos, RefusedOpensKeepTheirReason) {
         {0x3D03, "OPEN.DAT", 0x0C, "not an access mode DOS takes"},
         {0x3D00, "OPEN.DAT", 0, ""},
     };
+    testing::internal::CaptureStderr();
     for (const auto& o : opens) {
         const pc::Regs r = dos(m, o.ax, o.name);
         EXPECT_EQ(r.carry, o.error != 0) << o.name;
@@ -136,6 +140,8 @@ TEST(PlatformDos, RefusedOpensKeepTheirReason) {
         }
         EXPECT_EQ(m.last_open_refusal(), o.why) << o.name;
     }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "pc: cannot open " + (game / "LINK.DAT").string() +
+                                                          " (a link has that name)\n");
     EXPECT_EQ(fs::file_size(t.root / "OUTSIDE.DAT"), 4u);
 }
 
@@ -468,14 +474,12 @@ TEST(PlatformDos, AnotherUsersFilesAreWriteProtected) {
     std::ofstream(file, std::ios::binary) << "a picture";
     fs::permissions(t.root, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                 fs::perms::others_read | fs::perms::others_exec);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
+    std::string err;
+    const int failed = vrk_test::run_as_nobody([&] {
         int failed = 0;
-        if (setgid(65534) != 0 || setuid(65534) != 0 || geteuid() == 0) _exit(100);
         pc::Machine m(config(t));
         pc::Regs r = dos(m, 0x3D02, "KLOAD_C.LOD");
-        if (r.carry) _exit(101);
+        if (r.carry) return 101;
         const std::uint16_t handle = r.ax;
         r = file_io(m, 0x3F00, handle, 100);
         failed |= r.carry || r.ax != 9 ? 1 : 0;
@@ -483,12 +487,9 @@ TEST(PlatformDos, AnotherUsersFilesAreWriteProtected) {
         failed |= !r.carry || r.ax != 5 ? 2 : 0;
         dos(m, 0x3E00, "", handle);
         failed |= !dos(m, 0x3C00, "GAME.DAT").carry ? 4 : 0;  // the folder is not this user's to write
-        _exit(failed);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+        return failed;
+    }, err);
+    EXPECT_EQ(failed, 0) << err;
     EXPECT_EQ(read_all(file), "a picture");
 }
 
@@ -520,6 +521,95 @@ TEST(PlatformDos, TwoSavesOfOneFileAtOnceEachPutAWholeFile) {
     EXPECT_EQ(file_io(b, 0x4000, hb, 100).ax, 100);
     EXPECT_FALSE(dos(b, 0x3E00, "", hb).carry);
     EXPECT_EQ(read_all(file), std::string(200, 'b'));
+    EXPECT_EQ(hidden_in(t.game()), std::vector<std::string>{});
+}
+
+// Another user who may write the folder plants links (or files) at every
+// name of the temporary file a save used to take, predictable from the
+// process and the handle: the save still goes through, and nothing they
+// lead to is written.
+TEST(PlatformDos, PlantedTemporaryNamesNeitherStopASaveNorAreWritten) {
+    TempFolder t;
+    const fs::path game = t.game();
+    std::ofstream(t.root / "VICTIM.TXT") << "secret";
+    const std::string stem = ".GAME.DAT." + std::to_string(getpid()) + ".";
+    std::vector<std::string> planted;
+    for (int handle = 5; handle < 20; ++handle)
+        for (int n = 0; n < 100; ++n)
+            planted.push_back(stem + std::to_string(handle) + (n ? "." + std::to_string(n) : "") + ".vrk-new");
+    for (const std::string& name : planted) fs::create_symlink(t.root / "VICTIM.TXT", game / name);
+    pc::Machine m(config(t));
+    const pc::Regs r = dos(m, 0x3C00, "GAME.DAT");
+    ASSERT_FALSE(r.carry) << r.ax;
+    for (int i = 0; i < 8; ++i) m.write8(kBuf, static_cast<std::uint16_t>(0x100 + i), 'g');
+    EXPECT_EQ(file_io(m, 0x4000, r.ax, 8).ax, 8);
+    const std::vector<std::string> temps = hidden_in(t.game());
+    ASSERT_EQ(temps.size(), planted.size() + 1);
+    EXPECT_FALSE(dos(m, 0x3E00, "", r.ax).carry);
+    EXPECT_EQ(read_all(game / "GAME.DAT"), "gggggggg");
+    EXPECT_FALSE(fs::is_symlink(game / "GAME.DAT"));
+    EXPECT_EQ(read_all(t.root / "VICTIM.TXT"), "secret");
+    EXPECT_EQ(hidden_in(t.game()).size(), planted.size());  // the planted links, as they were
+    for (const std::string& name : planted) EXPECT_TRUE(fs::is_symlink(game / name)) << name;
+}
+
+// A save over a file keeps the file's permission bits (a saved game only
+// its owner may read stays so); a new file gets those the umask leaves.
+TEST(PlatformDos, ASaveKeepsTheModeOfTheFileItReplaces) {
+    TempFolder t;
+    const fs::path file = fs::path(t.game()) / "GAME.DAT";
+    std::ofstream(file) << "old";
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    const mode_t was = umask(022);
+    pc::Machine m(config(t));
+    auto save = [&](const char* name) {
+        const pc::Regs r = dos(m, 0x3C00, name);
+        ASSERT_FALSE(r.carry);
+        m.write8(kBuf, 0x100, 'n');
+        EXPECT_EQ(file_io(m, 0x4000, r.ax, 1).ax, 1);
+        EXPECT_FALSE(dos(m, 0x3E00, "", r.ax).carry);
+    };
+    save("GAME.DAT");
+    save("NEW.DAT");
+    umask(was);
+    EXPECT_EQ(read_all(file), "n");
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(fs::path(t.game()) / "NEW.DAT").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+}
+
+// A folder its user may write and enter but not list (mode 0300): no name
+// in it is known to be there or not, so a create writes nothing, an open
+// finds nothing, and a load loads nothing; each fails with access denied
+// and keeps the reason, and the create and the open say it. The superuser
+// lists any folder, so this runs as a user without privileges.
+TEST(PlatformDos, AFolderThatCannotBeListedIsNoFolderWithoutFiles) {
+    if (geteuid() != 0) GTEST_SKIP() << "only the superuser can act as another user here";
+    TempFolder t;
+    std::ofstream(fs::path(t.game()) / "GAME.DAT") << "kept";
+    ASSERT_EQ(chown(t.root.c_str(), 65534, 65534), 0);
+    ASSERT_EQ(chown(t.game().c_str(), 65534, 65534), 0);
+    fs::permissions(t.game(), fs::perms::owner_write | fs::perms::owner_exec);
+    std::string err;
+    const int failed = vrk_test::run_as_nobody([&] {
+        int failed = 0;
+        pc::Machine m(config(t));
+        pc::Regs r = dos(m, 0x3C00, "GAME.DAT");
+        failed |= !r.carry || r.ax != 5 ? 1 : 0;
+        r = dos(m, 0x3D00, "GAME.DAT");
+        failed |= !r.carry || r.ax != 5 ? 2 : 0;
+        failed |= m.last_open_refusal() != "the folder cannot be listed: Permission denied" ? 4 : 0;
+        failed |= m.exec("GAME.DAT") || m.last_load_error() != 5 ? 8 : 0;
+        failed |= m.last_load_refusal() != "the folder cannot be listed: Permission denied" ? 16 : 0;
+        return failed;
+    }, err);
+    EXPECT_EQ(failed, 0);
+    const std::string path = t.game() + "/GAME.DAT";
+    EXPECT_EQ(err, "pc: could not save " + path + " (the folder cannot be listed: Permission denied); any earlier "
+                   "file of that name is kept\npc: cannot open " + path +
+                   " (the folder cannot be listed: Permission denied)\n");
+    fs::permissions(t.game(), fs::perms::owner_all);
+    EXPECT_EQ(read_all(fs::path(t.game()) / "GAME.DAT"), "kept");
     EXPECT_EQ(hidden_in(t.game()), std::vector<std::string>{});
 }
 

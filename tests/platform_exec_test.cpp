@@ -172,3 +172,41 @@ TEST(PlatformExec, BuiltInProgramGetsTheMemoryItsFileAsksFor) {
 }
 
 }  // namespace
+
+namespace {
+
+// A program file whose name a folder or a link has is no file to load: the
+// load fails with error 2, and the reason is kept in the words of the save
+// lines. A link is never read through.
+TEST(PlatformExec, AFolderOrLinkUnderAProgramsNameIsRefusedWithItsReason) {
+    const struct {
+        const char* what;
+        void (*make)(const std::string& dir);
+        const char* why;
+    } cases[] = {
+        {"folder", [](const std::string& d) { fs::create_directory(d + "/PROG.EXE"); }, "a folder has that name"},
+        {"link", [](const std::string& d) { fs::create_symlink(d + "/REAL.EXE", d + "/prog.exe"); }, "a link has that name"},
+        {"dangling link", [](const std::string& d) { fs::create_symlink(d + "/NOWHERE.EXE", d + "/PROG.EXE"); },
+         "a link has that name"},
+    };
+    for (const auto& c : cases) {
+        Folder f;
+        ASSERT_TRUE(pc::write_program_file(f.path, "REAL.EXE", "prog"));
+        c.make(f.path);
+        pc::Machine::Config cfg;
+        cfg.drive_c = f.path;
+        pc::Machine m(cfg);
+        bool ran = false;
+        m.add_program("prog", [&](pc::Machine&) { ran = true; });
+        EXPECT_FALSE(m.exec("PROG.EXE")) << c.what;
+        EXPECT_FALSE(ran) << c.what;
+        EXPECT_EQ(m.last_load_error(), 2) << c.what;
+        EXPECT_EQ(m.last_load_refusal(), c.why) << c.what;
+        EXPECT_TRUE(m.exec("REAL.EXE")) << c.what;
+        EXPECT_EQ(m.last_load_refusal(), "") << c.what;
+        EXPECT_FALSE(m.exec("NOTHERE.EXE")) << c.what;
+        EXPECT_EQ(m.last_load_refusal(), "") << c.what;  // a missing file: DOS's own words say it
+    }
+}
+
+}  // namespace

@@ -24,27 +24,22 @@ namespace vrk_test {
 
 namespace fs = std::filesystem;
 
-struct TempDir {
-    std::string path;
-    ~TempDir() {
-        if (path.empty()) return;
-        if (std::getenv("VRK_KEEP_TEST_DIRS")) {
-            std::cerr << "[test_support] kept " << path << "\n";
-            return;
-        }
-        std::error_code ec;
-        // A test may have made folders read-only; their entries could not
-        // be removed then.
-        fs::permissions(path, fs::perms::owner_all, fs::perm_options::add, ec);
-        for (auto it = fs::recursive_directory_iterator(path, ec); !ec && it != fs::recursive_directory_iterator();
-             it.increment(ec))
-            if (it->is_directory(ec) && !it->is_symlink(ec))
-                fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(path, ec);
+TempDir::~TempDir() {
+    if (path.empty()) return;
+    if (std::getenv("VRK_KEEP_TEST_DIRS")) {
+        std::cerr << "[test_support] kept " << path << "\n";
+        return;
     }
-};
-
-namespace {
+    std::error_code ec;
+    // A test may have made folders read-only; their entries could not
+    // be removed then.
+    fs::permissions(path, fs::perms::owner_all, fs::perm_options::add, ec);
+    for (auto it = fs::recursive_directory_iterator(path, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec))
+        if (it->is_directory(ec) && !it->is_symlink(ec))
+            fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(path, ec);
+}
 
 std::shared_ptr<TempDir> make_temp_dir() {
     std::string base = fs::temp_directory_path().string() + "/vrk-test-XXXXXX";
@@ -54,6 +49,29 @@ std::shared_ptr<TempDir> make_temp_dir() {
     if (mkdtemp(buf.data())) t->path = buf.data();
     return t;
 }
+
+int run_as_nobody(const std::function<int()>& body, std::string& err) {
+    int fds[2];
+    if (pipe(fds) != 0) return -1;
+    const pid_t child = fork();
+    if (child < 0) return -1;
+    if (child == 0) {
+        dup2(fds[1], 2);
+        close(fds[0]);
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0 || geteuid() == 0)) _exit(100);
+        _exit(body());
+    }
+    close(fds[1]);
+    err.clear();
+    char buf[512];
+    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) err.append(buf, static_cast<std::size_t>(n));
+    close(fds[0]);
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+namespace {
 
 std::string default_exe() { return program_exe(Program::cga); }
 

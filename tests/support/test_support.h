@@ -103,7 +103,19 @@ struct RunOptions {
 };
 
 
-struct TempDir;  // removes its folder when destroyed
+// A fresh folder under the system's temporary folder, removed with all in it
+// when the last pointer to it goes (unless VRK_KEEP_TEST_DIRS is set).
+struct TempDir {
+    std::string path;  // empty when it could not be made
+    ~TempDir();
+};
+std::shared_ptr<TempDir> make_temp_dir();
+
+// Runs `body` in a child process, as the user without privileges (uid and
+// gid 65534) when the superuser runs the test; the child's exit code is
+// what `body` returns (100: that user could not be taken), -1 when it did
+// not exit. Its stderr goes to `err`.
+int run_as_nobody(const std::function<int()>& body, std::string& err);
 
 struct RunResult {
     int exit_status = -1;  // process exit status; -1 when it did not exit normally
