@@ -638,6 +638,15 @@ TEST(HostHostile, ReadOnlyFoldersRefusedSlotsAndProgramFilesOfTheUser) {
                             fs::perm_options::remove);
         };
     };
+    // A PRODUCE DEMO flight in place of Ctrl+S: it ends with Esc, then
+    // Enter twice, as for slot 1, saves the demo.
+    auto demo_save = [&](RunOptions& o, Program p) {
+        o.menu = "PRODUCE DEMO PILOT";
+        o.keys = "p3 P down\np8 P up\np25 Esc down\np26 Esc up\n" + at(t26[p] + 500, "Enter tap") +
+                 at(t26[p] + 900, "Enter tap");
+        o.stop_pass = -1;
+        o.stop_ms = t26[p] + 2000;
+    };
     auto unchanged = [](std::shared_ptr<Folder> kept, std::function<void(const RunResult&)> more = nullptr) {
         return [=](const RunResult& r) {
             EXPECT_EQ(folder_of(r.game_dir), *kept) << "the folder changed";
@@ -825,13 +834,7 @@ TEST(HostHostile, ReadOnlyFoldersRefusedSlotsAndProgramFilesOfTheUser) {
             o.prepare = user_folder(p, c.make, false, kept);
             o.keys = save_keys(t5[p]);
             o.stop_pass = 20;
-            if (c.demo) {  // the flight ends with Esc; Enter twice, as for slot 1
-                o.menu = "PRODUCE DEMO PILOT";
-                o.keys = "p3 P down\np8 P up\np25 Esc down\np26 Esc up\n" + at(t26[p] + 500, "Enter tap") +
-                         at(t26[p] + 900, "Enter tap");
-                o.stop_pass = -1;
-                o.stop_ms = t26[p] + 2000;
-            }
+            if (c.demo) demo_save(o, p);
             cases.push_back({c.what, o, 0, {n + ": could not save {dir}/" + c.file + " (" + c.says + ")"},
                              unchanged(kept, [outside = c.outside, demo = c.demo](const RunResult& r) {
                                  EXPECT_EQ(r.value("in_menus"), demo ? 1 : 0);  // the game goes on
@@ -873,11 +876,8 @@ TEST(HostHostile, ReadOnlyFoldersRefusedSlotsAndProgramFilesOfTheUser) {
                 fs::permissions(d + "/" + list, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                                 fs::perm_options::remove);
             }, false, kept);
-            if (c.demo) {  // as for the demo slot lists above
-                o.menu = "PRODUCE DEMO PILOT";
-                o.keys = "p3 P down\np8 P up\np25 Esc down\np26 Esc up\n" + at(t26[p] + 500, "Enter tap") +
-                         at(t26[p] + 900, "Enter tap");
-                o.stop_ms = t26[p] + 2000;
+            if (c.demo) {
+                demo_save(o, p);
             } else {  // Ctrl+S, Enter on slot 1, Up for the next letter when renamed, Enter
                 o.keys = "p5 Ctrl down\np5 S down\n" + at(t5[p] + 300, "S up") + at(t5[p] + 300, "Ctrl up") +
                          at(t5[p] + 500, "Enter tap") + (renamed ? at(t5[p] + 700, "Up tap") : "") +
