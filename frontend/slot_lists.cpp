@@ -6,9 +6,9 @@
 #include <string>
 
 #include "core/pc_access.h"
-#include "platform/dos_names.h"
 #include "frontend/frontend.h"
 #include "frontend/slot_files.h"
+#include "platform/dos_names.h"
 
 namespace {
 
