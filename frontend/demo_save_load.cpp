@@ -19,6 +19,7 @@ void demo_save() {
     if constexpr (kCgaBuild) menu_palette_if_ega();
     key_handler_restore();
     if (demo_list_read()) {
+        const SlotList earlier = gs.frontend.demo_slot_names;  // the list as the disk holds it
         key_handler_install();
         const int slot = demo_save_menu();
         if (slot == kSlotCancelled) return;  // the debrief or the quit follows
@@ -28,7 +29,8 @@ void demo_save() {
             // A short write (full disk) leaves the list as it was.
             const std::uint16_t n = file_write_block(demo_buffer.records, kDemoAreaBytes);
             file_close(gs.frontend.file_handle);
-            if (n == kDemoAreaBytes) demo_list_write();
+            if (n == kDemoAreaBytes && !demo_list_write())
+                list_unwritten_report(kDemoListFile, name, earlier.names[slot], slot);
         }
     } else {
         list_unread_report(kDemoListFile);

@@ -23,6 +23,7 @@ void game_save() {
     if constexpr (kCgaBuild) menu_palette_if_ega();
     key_handler_restore();
     if (save_list_read()) {
+        const SlotList earlier = gs.frontend.game_slot_names;  // the list as the disk holds it
         key_handler_install();
         const int slot = game_save_menu();
         if (slot == kSlotCancelled) {
@@ -38,7 +39,8 @@ void game_save() {
             const std::uint16_t n =
                 file_write_block(data_segment.bytes, static_cast<std::uint16_t>(kGameImageSize));
             file_close(gs.frontend.file_handle);
-            if (n == kGameImageSize) save_list_write();
+            if (n == kGameImageSize && !save_list_write())
+                list_unwritten_report(kSaveListFile, name, earlier.names[slot], slot);
         }
     } else {
         list_unread_report(kSaveListFile);

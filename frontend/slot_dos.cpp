@@ -118,11 +118,12 @@ bool slot_file_create(const std::uint8_t* name) {
     return file_create(reinterpret_cast<const char*>(name));
 }
 
-void file_close(std::uint16_t handle) {
+bool file_close(std::uint16_t handle) {
     pc::Regs r;
     r.ax = 0x3E00;
     r.bx = handle;
     machine().int86(0x21, r);
+    return !r.carry;
 }
 
 std::uint16_t file_write_block(const void* from, std::uint16_t count) {

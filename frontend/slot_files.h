@@ -27,7 +27,8 @@ bool file_create(const char* name);
 // and a slot that names one of the two slot lists (its file would overwrite
 // the list), are refused like a failed create, with the machine's line.
 bool slot_file_create(const std::uint8_t* name);
-void file_close(std::uint16_t handle);
+// False when DOS reports an error: a created file was then not put in place.
+bool file_close(std::uint16_t handle);
 // One DOS write or read of `count` bytes with file_handle; the bytes moved.
 // A read sets *failed (when given) to whether DOS reported an error.
 std::uint16_t file_write_block(const void* from, std::uint16_t count);
@@ -39,11 +40,18 @@ inline constexpr char kDemoListFile[] = "DEMOLIST.DAT";
 static_assert(sizeof kSaveListFile == 13 && sizeof kDemoListFile == 13);
 bool save_list_read();
 bool demo_list_read();
-void save_list_write();
-void demo_list_write();
+// True when the whole list was written and put in place; otherwise DOS
+// keeps the earlier list file and has said why.
+bool save_list_write();
+bool demo_list_write();
 // The machine's line for a save that cannot start because its list did not
 // read (kSaveListFile or kDemoListFile): the list's file and DOS's reason.
 void list_unread_report(const char* file);
+// The machine's line for a save whose slot file was written but whose list
+// (`file`) was not: the list on the disk still names the slots as before,
+// `earlier` the entry it keeps for `slot` (0..4) where the save renamed it
+// to `saved`.
+void list_unwritten_report(const char* file, const std::uint8_t* saved, const std::uint8_t* earlier, int slot);
 
 // --- slot screens (frontend/slot_screens.cpp, frontend/slot_name_edit.cpp) -------
 inline constexpr int kSlotCancelled = -1;

@@ -74,7 +74,14 @@ std::string Machine::Impl::path_shown(const std::string& dos_name, const DosReso
 }
 
 void Machine::report_not_saved(const std::string& dos_name, const std::string& why) {
-    impl_->not_saved(impl_->path_shown(dos_name, impl_->resolve(dos_name)), why);
+    impl_->not_saved(impl_->path_shown(dos_name), why);
+}
+
+void Machine::report_saved_without(const std::string& saved_dos_name, const std::string& unsaved_dos_name,
+                                   const std::string& unsaved_holds) {
+    std::fprintf(stderr, "%s: saved %s, but not %s: %s\n", impl_->cfg.message_name.c_str(),
+                 impl_->path_shown(saved_dos_name).c_str(), impl_->path_shown(unsaved_dos_name).c_str(),
+                 unsaved_holds.c_str());
 }
 
 const std::string& Machine::last_open_refusal() const { return impl_->open_refusal; }

@@ -262,6 +262,12 @@ public:
     // program that refuses a file name itself: the file (a DOS name on drive
     // C:, shown as its host path) and the reason.
     void report_not_saved(const std::string& dos_name, const std::string& why);
+    // Prints the machine's line for a save that wrote its file but not a
+    // second file that goes with it, after that file's own line: both DOS
+    // names on drive C:, shown as host paths, and what the second file (its
+    // earlier one, which is kept) still says.
+    void report_saved_without(const std::string& saved_dos_name, const std::string& unsaved_dos_name,
+                              const std::string& unsaved_holds);
     // Why DOS refused the last open of a file (INT 21h 3Dh), in the words
     // of that line ("a folder has that name", "the file is not readable");
     // "" when the last open succeeded.

@@ -293,6 +293,7 @@ struct Machine::Impl {
     void create_file(Regs& r, const std::string& dos_name, const DosResolved& res, OpenFile& of);
     void open_file(Regs& r, const DosResolved& res, OpenFile& of);
     std::string path_shown(const std::string& dos_name, const DosResolved& res) const;
+    std::string path_shown(const std::string& dos_name) { return path_shown(dos_name, resolve(dos_name)); }
     std::size_t write_file(OpenFile& of, const std::uint8_t* data, std::size_t n);
     bool close_file(OpenFile& of, bool commit);  // false: a created file was discarded
     // Loads and runs a program inside the running one. Each program nested so

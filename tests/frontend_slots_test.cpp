@@ -13,6 +13,7 @@
 #include "frontend/demo_buffer.h"
 #include "frontend/frontend.h"
 #include "frontend/slot_files.h"
+#include "full_disk_save_fixture.h"
 #include "support/game_machine.h"
 #include "support/test_support.h"
 
@@ -207,6 +208,12 @@ TEST_F(FrontendSlots, GameSaveWritesTheImageAndTheList) {
     EXPECT_EQ(std::memcmp(list.data() + 26, "GBME    .DAT", 13), 0);
     EXPECT_EQ(gs.flight.player_aircraft.panel_dirty, 0xFF);
     EXPECT_EQ(m_->vector(9), key_handler_address());  // the handler is installed again
+}
+
+// A disk that fills up between the slot file and its list: the slot file
+// is saved, the list kept, and the lines say so.
+TEST(FrontendSlotsFullDisk, SlotFileSavedListKept) {
+    full_disk_save::expect_slot_file_saved_and_list_kept(pc::Adapter::cga);
 }
 
 TEST_F(FrontendSlots, GameLoadRestoresTheSavedState) {

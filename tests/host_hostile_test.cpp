@@ -900,6 +900,15 @@ TEST(HostHostile, ReadOnlyFoldersRefusedSlotsAndProgramFilesOfTheUser) {
                             fs::perm_options::remove);
         };
     };
+    // A PRODUCE DEMO flight in place of Ctrl+S: it ends with Esc, then
+    // Enter twice, as for slot 1, saves the demo.
+    auto demo_save = [&](RunOptions& o, Program p) {
+        o.menu = "PRODUCE DEMO PILOT";
+        o.keys = "p3 P down\np8 P up\np25 Esc down\np26 Esc up\n" + at(t26[p] + 500, "Enter tap") +
+                 at(t26[p] + 900, "Enter tap");
+        o.stop_pass = -1;
+        o.stop_ms = t26[p] + 2000;
+    };
     auto unchanged = [](std::shared_ptr<Folder> kept, std::function<void(const RunResult&)> more = nullptr) {
         return [=](const RunResult& r) {
             EXPECT_EQ(folder_of(r.game_dir), *kept) << "the folder changed";
@@ -1087,13 +1096,7 @@ TEST(HostHostile, ReadOnlyFoldersRefusedSlotsAndProgramFilesOfTheUser) {
             o.prepare = user_folder(p, c.make, false, kept);
             o.keys = save_keys(t5[p]);
             o.stop_pass = 20;
-            if (c.demo) {  // the flight ends with Esc; Enter twice, as for slot 1
-                o.menu = "PRODUCE DEMO PILOT";
-                o.keys = "p3 P down\np8 P up\np25 Esc down\np26 Esc up\n" + at(t26[p] + 500, "Enter tap") +
-                         at(t26[p] + 900, "Enter tap");
-                o.stop_pass = -1;
-                o.stop_ms = t26[p] + 2000;
-            }
+            if (c.demo) demo_save(o, p);
             cases.push_back({c.what, o, 0, {n + ": could not save {dir}/" + c.file + " (" + c.says + ")"},
                              unchanged(kept, [outside = c.outside, demo = c.demo](const RunResult& r) {
                                  EXPECT_EQ(r.value("in_menus"), demo ? 1 : 0);  // the game goes on
@@ -1106,6 +1109,62 @@ TEST(HostHostile, ReadOnlyFoldersRefusedSlotsAndProgramFilesOfTheUser) {
                                  }
                                  EXPECT_FALSE(vrk_test::file_exists(r.dir + "/NOWHERE.DAT"));
                              })});
+        }
+        // A slot list that is read-only in a folder that is not: the slot
+        // file is saved (over the earlier one, or beside it under the slot's
+        // new name), the list and any earlier file of another name stay, and
+        // a second line says which file was saved and that the list was not.
+        const struct {
+            const char* what;
+            const char* list;     // the read-only list
+            const char* earlier;  // the earlier slot file, slot 1's in the list
+            const char* saved;    // the file the save writes
+            bool demo;            // the save of a recorded demo at the end of a PRODUCE DEMO flight
+        } unlisted[] = {
+            {"a save into slot 1 with its slot list read-only", "SAVELIST.DAT", "GAME.DAT", "GAME.DAT", false},
+            {"a save renamed by a letter with its slot list read-only", "SAVELIST.DAT", "GAME.DAT", "HAME.DAT",
+             false},
+            {"a demo saved with its slot list read-only", "DEMOLIST.DAT", "DEMO.DAT", "DEMO.DAT", true},
+        };
+        for (const auto& c : unlisted) {
+            const std::string list = c.list, earlier_file = c.earlier, saved = c.saved;
+            const bool renamed = earlier_file != saved;
+            const std::string earlier(c.demo ? 3000 : 65535, 'E');
+            auto kept = std::make_shared<Folder>();
+            RunOptions o;
+            o.program = p;
+            o.prepare = user_folder(p, [=](const std::string& d) {
+                put_file(d, earlier_file, earlier);
+                fs::permissions(d + "/" + list, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                                fs::perm_options::remove);
+            }, false, kept);
+            if (c.demo) {
+                demo_save(o, p);
+            } else {  // Ctrl+S, Enter on slot 1, Up for the next letter when renamed, Enter
+                o.keys = "p5 Ctrl down\np5 S down\n" + at(t5[p] + 300, "S up") + at(t5[p] + 300, "Ctrl up") +
+                         at(t5[p] + 500, "Enter tap") + (renamed ? at(t5[p] + 700, "Up tap") : "") +
+                         at(t5[p] + 900, "Enter tap");
+                o.stop_pass = 20;
+            }
+            cases.push_back(
+                {c.what, o, 0,
+                 {n + ": could not save {dir}/" + list +
+                      " (the file is read-only); any earlier file of that name is kept\n" + n + ": saved {dir}/" + saved +
+                      ", but not {dir}/" + list + ": the slot list still names the slots as before" +
+                      (renamed ? " (slot 1: " + earlier_file + ")" : "") + "\n"},
+                 [=, demo = c.demo](const RunResult& r) {
+                     EXPECT_EQ(r.value("in_menus"), demo ? 1 : 0);  // the game goes on
+                     Folder now = folder_of(r.game_dir), was = *kept;
+                     ASSERT_EQ(now.count(saved), 1u);
+                     EXPECT_EQ(now[saved].size(), demo ? 3000u : 65535u);
+                     EXPECT_NE(now[saved], earlier);
+                     now.erase(saved);
+                     was.erase(saved);
+                     EXPECT_EQ(now, was) << "besides the slot file, the folder changed";
+                     if (renamed) {
+                         EXPECT_EQ(now[earlier_file], earlier);
+                     }
+                 }});
         }
         // The game's program file cut short (empty, part of the one the host
         // writes, part of an earlier version's) is written afresh; the user's

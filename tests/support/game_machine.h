@@ -11,6 +11,7 @@
 // when stop() runs or the GameMachine goes.
 #pragma once
 
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -28,6 +29,7 @@ struct GameMachineOptions {
     std::string drive_c;  // host folder of drive C:; empty: none
     bool joystick_connected = false;
     bool display_data = false;  // run display_data_load() after zeroing
+    std::uint64_t disk_free_bytes = ~std::uint64_t{0};  // room for the bytes written to drive C:
 };
 
 // The options of most fixtures: the back-end's data loaded.
@@ -54,6 +56,7 @@ public:
         cfg.compute_costs = false;
         cfg.drive_c = o.drive_c;
         cfg.joystick_connected = o.joystick_connected;
+        cfg.disk_free_bytes = o.disk_free_bytes;
         m_ = std::make_unique<pc::Machine>(cfg);
         machine_attach(m_.get());
         std::memset(&data_segment, 0, sizeof data_segment);
