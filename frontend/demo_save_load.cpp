@@ -26,10 +26,10 @@ void demo_save() {
         key_handler_restore();
         const std::uint8_t* name = gs.frontend.demo_slot_names.names[slot];
         if (slot_file_create(name)) {
-            // A short write (full disk) leaves the list as it was.
+            // A short write (full disk) or a failed close leaves the list as it was.
             const std::uint16_t n = file_write_block(demo_buffer.records, kDemoAreaBytes);
-            file_close(gs.frontend.file_handle);
-            if (n == kDemoAreaBytes && !demo_list_write())
+            const bool saved = file_close(gs.frontend.file_handle) && n == kDemoAreaBytes;
+            if (saved && !demo_list_write())
                 list_unwritten_report(kDemoListFile, name, earlier.names[slot], slot);
         }
     } else {

@@ -34,12 +34,13 @@ void game_save() {
         const std::uint8_t* name = game_entry(slot);
         if (slot_file_create(name)) {
             // The image holds this file's handle and the edited list. A
-            // short write (full disk) leaves the list as it was; DOS then
-            // keeps the earlier file of that name.
+            // short write (full disk) or a close that could not put the file
+            // in place leaves the list as it was; DOS then keeps the earlier
+            // file of that name.
             const std::uint16_t n =
                 file_write_block(data_segment.bytes, static_cast<std::uint16_t>(kGameImageSize));
-            file_close(gs.frontend.file_handle);
-            if (n == kGameImageSize && !save_list_write())
+            const bool saved = file_close(gs.frontend.file_handle) && n == kGameImageSize;
+            if (saved && !save_list_write())
                 list_unwritten_report(kSaveListFile, name, earlier.names[slot], slot);
         }
     } else {

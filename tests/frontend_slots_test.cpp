@@ -216,6 +216,11 @@ TEST(FrontendSlotsFullDisk, SlotFileSavedListKept) {
     full_disk_save::expect_slot_file_saved_and_list_kept(pc::Adapter::cga);
 }
 
+// A slot file that cannot be put in place: the list is not written.
+TEST(FrontendSlotsFullDisk, SlotFileNotPutInPlaceListNotWritten) {
+    full_disk_save::expect_blocked_slot_file_leaves_list(pc::Adapter::cga);
+}
+
 TEST_F(FrontendSlots, GameLoadRestoresTheSavedState) {
     write_list("SAVELIST.DAT", builtin_list("GAME    .DAT"));
     gs.frontend.score = 777;

@@ -12,4 +12,9 @@ TEST(HercSlotsFullDisk, SlotFileSavedListKept) {
     full_disk_save::expect_slot_file_saved_and_list_kept(pc::Adapter::hercules);
 }
 
+// A slot file that cannot be put in place: the list is not written.
+TEST(HercSlotsFullDisk, SlotFileNotPutInPlaceListNotWritten) {
+    full_disk_save::expect_blocked_slot_file_leaves_list(pc::Adapter::hercules);
+}
+
 }  // namespace
