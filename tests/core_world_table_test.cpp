@@ -179,4 +179,45 @@ TEST_F(CoreJoystick, NoStickReadsAsLowZones) {
     EXPECT_EQ(joystick_port_read(0).count, 1);
 }
 
+// The zones are 8-bit counts 30 either side of the count taken at J: a
+// centre near an end wraps one limit round, as the README's joystick
+// paragraph tells.
+TEST_F(CoreJoystick, CentreNearAnEndWrapsItsZones) {
+    struct Case {
+        std::uint8_t centre, moved_to;
+        std::uint8_t z, xk;
+    };
+    const Case cases[] = {
+        {10, 10, 0xFF, 0},   // at 10 or less: full left wherever it goes
+        {10, 255, 0xFF, 0},
+        {11, 11, 0, 0},      // from 11 on: centred at its centre
+        {243, 243, 0, 0xFF}, // at 243 or more: full right at its centre...
+        {243, 207, 0, 0xFF},
+        {243, 206, 0xFF, 0}, // ...full left 37 below it and further
+        {243, 0, 0xFF, 0},
+        {255, 219, 0, 0xFF},
+        {255, 218, 0xFF, 0},
+        {242, 242, 0, 0},    // up to 242: centred at its centre
+        {242, 255, 0, 0},    // from 220 to 242: never full right
+        {220, 255, 0, 0},
+        {219, 255, 0, 0xFF},
+        {11, 0, 0, 0},       // from 11 to 36: never full left
+        {36, 0, 0, 0},
+        {37, 0, 0xFF, 0},
+        {128, 0, 0xFF, 0},
+    };
+    for (const Case& c : cases) {
+        controls_clear();
+        key_store(kKeyZ, 0);
+        key_store(kKeyX, 0);
+        m().set_joystick(true, c.centre, 128, 0);
+        joystick_calibrate();
+        m().set_joystick(true, c.moved_to, 128, 0);
+        joystick_to_keys();
+        const std::uint8_t* k = gs.core.controls.key_state;
+        EXPECT_EQ(k[kKeyZ], c.z) << "centre " << int(c.centre) << ", moved to " << int(c.moved_to);
+        EXPECT_EQ(k[kKeyX], c.xk) << "centre " << int(c.centre) << ", moved to " << int(c.moved_to);
+    }
+}
+
 }  // namespace

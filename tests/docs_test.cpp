@@ -190,4 +190,63 @@ TEST(Docs, ReadmeFirstFlightStepsTakenAtTheirCuesFlyAndClimb) {
     }
 }
 
+// docs/report.md's start values, as the first frame of a flight reports them.
+TEST(Docs, ReportStartValuesAreTheDocumentedOnes) {
+    for (vrk_test::Program p : {vrk_test::Program::cga, vrk_test::Program::herc}) {
+        vrk_test::RunOptions o;
+        o.program = p;
+        o.speed_max = false;
+        o.stop_pass = 1;
+        const vrk_test::RunResult r = vrk_test::run_headless(o);
+        const char* name = vrk_test::program_name(p);
+        ASSERT_EQ(r.exit_status, 0) << name << "\n" << r.stderr_text;
+        EXPECT_EQ(r.value("gun_ammo"), 254) << name << ": the pad's service runs from frame 1";
+        EXPECT_EQ(r.value("incoming_attack_countdown"), 1399) << name;
+        EXPECT_EQ(r.value("sam_search_delay"), 100) << name;
+        EXPECT_EQ(r.value("sam_launch_delay"), 100) << name;
+        EXPECT_EQ(r.value("gs_request"), 10) << name;
+        EXPECT_EQ(r.value("blink_phase"), 0) << name;
+        EXPECT_EQ(r.value("block_msg_timer"), p == vrk_test::Program::herc ? 14 : 0)
+            << name << ": only the Hercules build clears the map as a flight starts";
+    }
+}
+
+// The keys table's Ctrl+S: the S switches the sound off as well, and a held
+// throttle key counts as let go once the slot screen closes.
+TEST(Docs, CtrlSAlsoSwitchesTheSoundOffAndLetsGoOfTheThrottle) {
+    const std::string keys =
+        "t1000 Enter tap\n"
+        "t2000 Enter tap\n"
+        "p15 3 tap\n"
+        "p20 P down\n"
+        "p30 Ctrl down\n"
+        "p30 S tap\n"
+        "t7500 Ctrl up\n"
+        "t9000 Esc tap\n";  // leaves the slot screen
+    for (vrk_test::Program p : {vrk_test::Program::cga, vrk_test::Program::herc}) {
+        const char* name = vrk_test::program_name(p);
+        long long throttle_at_save = -1;
+        for (long long stop : {30, 34}) {
+            vrk_test::RunOptions o;
+            o.program = p;
+            o.keys = keys;
+            o.menu = "";
+            o.speed_max = false;
+            o.stop_pass = stop;
+            const vrk_test::RunResult r = vrk_test::run_headless(o);
+            ASSERT_EQ(r.exit_status, 0) << name << "\n" << r.stderr_text;
+            EXPECT_EQ(r.value("sound_off"), 1) << name << " at frame " << stop;
+            EXPECT_EQ(r.value("in_menus"), 0) << name << " at frame " << stop;
+            EXPECT_GE(r.value("sim_ms"), 9000) << name << ": the slot screen was open until the Esc";
+            if (stop == 30) {
+                throttle_at_save = r.value("throttle");
+                EXPECT_GT(throttle_at_save, 0) << name;
+                EXPECT_EQ(r.value("panel_dirty"), 255) << name << ": the panel is redrawn after the slot screen";
+            } else {
+                EXPECT_EQ(r.value("throttle"), throttle_at_save) << name << ": P, still down, counts as let go";
+            }
+        }
+    }
+}
+
 }  // namespace
