@@ -119,6 +119,39 @@ TEST(Docs, ReadmeKeyScriptExampleFliesOnAfterItsLastKey) {
     }
 }
 
+// The same example under --speed max, as the README tells it: vrk-cga still
+// climbs away; vrk-herc's frames are so short that its last taps stay down,
+// and the jet porpoises near altitude 2000 and hits the ground in frame 918.
+TEST(Docs, ReadmeKeyScriptExampleUnderSpeedMax) {
+    const std::string script = readme_example();
+    ASSERT_FALSE(script.empty());
+    vrk_test::RunOptions o;
+    o.keys = script;
+    o.menu = "";
+    o.program = vrk_test::Program::cga;
+    o.stop_pass = 492;  // 150 frames after the last key
+    const vrk_test::RunResult cga = vrk_test::run_headless(o);
+    ASSERT_EQ(cga.exit_status, 0) << cga.stderr_text;
+    EXPECT_EQ(cga.value("end_reason"), 0);
+    EXPECT_GT(cga.value("vertical_speed"), 0) << "vrk-cga: still climbing";
+
+    o.program = vrk_test::Program::herc;
+    for (long long frame : {460, 490}) {
+        o.stop_pass = frame;
+        const vrk_test::RunResult r = vrk_test::run_headless(o);
+        ASSERT_EQ(r.exit_status, 0) << r.stderr_text;
+        EXPECT_GE(r.value("altitude"), 1950) << "frame " << frame;
+        EXPECT_LE(r.value("altitude"), 2210) << "frame " << frame;
+        EXPECT_EQ(r.value("throttle"), 0) << "frame " << frame << ": the O taps closed it";
+    }
+    o.stop_pass = -1;
+    o.stop_ms = 20000;  // the debrief waits
+    const vrk_test::RunResult down = vrk_test::run_headless(o);
+    ASSERT_EQ(down.exit_status, 0) << down.stderr_text;
+    EXPECT_EQ(down.value("passes"), 918);
+    EXPECT_EQ(down.value("end_reason"), 2) << "rate of descent";
+}
+
 // The README's first flight, each step on the first frame after the cue the
 // README gives for it is on screen (the report at the end of the frame
 // before: what the player sees). A step without a cue follows the one before.
@@ -187,6 +220,131 @@ TEST(Docs, ReadmeFirstFlightStepsTakenAtTheirCuesFlyAndClimb) {
         EXPECT_GT(r.value("altitude"), 2000) << name;
         EXPECT_GT(r.value("vertical_speed"), 0) << name << ": still climbing";
         EXPECT_EQ(r.value("msg_too_fast"), 0) << name;
+    }
+}
+
+// A run of `keys` after the menu choice `menu`, at the original pace, to the
+// end of frame `stop`.
+vrk_test::RunResult paced_run(vrk_test::Program p, const std::string& menu, const std::string& keys, long long stop) {
+    vrk_test::RunOptions o;
+    o.program = p;
+    o.menu = menu;
+    o.keys = keys;
+    o.speed_max = false;
+    o.stop_pass = stop;
+    return vrk_test::run_headless(o);
+}
+
+// docs/report.md's lock, missile and score fields, frame by frame: a COMBAT
+// PRACTICE flight whose stick and roll bring fighter 16 into the boresight,
+// then arm, launch and hit.
+TEST(Docs, LockLaunchAndHitReadAsDocumented) {
+    const std::string keys =
+        "p24 Slash down\np35 Slash up\np50 Slash down\np54 Slash up\np63 Z down\np76 Z up\n"
+        "p360 9 tap\np364 Space tap\n";
+    for (vrk_test::Program p : {vrk_test::Program::cga, vrk_test::Program::herc}) {
+        const char* name = vrk_test::program_name(p);
+        auto at = [&](long long frame) {
+            vrk_test::RunResult r = paced_run(p, "COMBAT PRACTICE COMMANDER", keys, frame);
+            EXPECT_EQ(r.exit_status, 0) << name << "\n" << r.stderr_text;
+            EXPECT_EQ(r.value("end_reason"), 0) << name << " at frame " << frame;
+            return r;
+        };
+        const vrk_test::RunResult counting = at(356);
+        EXPECT_EQ(counting.value("view_lock_state"), 1) << name;
+        EXPECT_EQ(counting.value("lock_target"), 0) << name << ": no lock yet";
+        const vrk_test::RunResult locked = at(357);
+        EXPECT_EQ(locked.value("view_lock_state"), 255) << name;
+        EXPECT_EQ(locked.value("lock_target"), 16) << name;
+        EXPECT_EQ(locked.value("msg_target_acquired"), 34) << name << ": 35, counted down in the lock frame";
+        EXPECT_EQ(locked.value("message"), 14) << name;
+        const vrk_test::RunResult launch = at(364);
+        EXPECT_EQ(launch.value("view_lock_state"), 0) << name;
+        EXPECT_EQ(launch.value("launch_animation_step"), 2) << name;
+        EXPECT_EQ(launch.value("player_missile_life"), 0) << name;
+        EXPECT_EQ(launch.value("missiles"), 1) << name;
+        const vrk_test::RunResult flying = at(379);
+        EXPECT_EQ(flying.value("launch_animation_step"), 0) << name;
+        EXPECT_EQ(flying.value("player_missile_life"), 255) << name;
+        EXPECT_EQ(at(380).value("player_missile_life"), 254) << name;
+        const vrk_test::RunResult hit = at(392);
+        EXPECT_EQ(hit.value("player_missile_life"), 0) << name;
+        EXPECT_EQ(hit.value("kills_aircraft"), 1) << name;
+        EXPECT_EQ(hit.value("msg_score"), 14) << name << ": a kill shows the score before the line's update";
+    }
+}
+
+// docs/report.md's black-out and red-out fields: at ACE a hard push at low
+// speed reds the jet out; the map's work and the tanks stop in the frames
+// after each red-out frame, and the CGA build's blank screen follows g_effect.
+TEST(Docs, RedOutFramesReadAsDocumented) {
+    const std::string keys = "p5 Slash down\np40 Slash up\np60 Quote down\np90 Quote up\n";
+    for (vrk_test::Program p : {vrk_test::Program::cga, vrk_test::Program::herc}) {
+        const char* name = vrk_test::program_name(p);
+        const bool cga = p == vrk_test::Program::cga;
+        auto at = [&](long long frame) {
+            vrk_test::RunResult r = paced_run(p, "COMBAT PRACTICE ACE", keys, frame);
+            EXPECT_EQ(r.exit_status, 0) << name << "\n" << r.stderr_text;
+            return r;
+        };
+        const vrk_test::RunResult before = at(72);
+        EXPECT_EQ(before.value("g_effect"), 0) << name;
+        EXPECT_EQ(before.value("tank_turn"), 39) << name;
+        const vrk_test::RunResult first = at(73);
+        EXPECT_EQ(first.value("g_effect"), 255) << name;
+        EXPECT_EQ(first.value("g_blackout"), 0) << name << ": a red-out";
+        EXPECT_EQ(first.value("tank_turn"), 38) << name << ": the red-out frame's own map work ran";
+        if (cga) {
+            EXPECT_EQ(first.value("screen_blanked"), 255) << name;
+        }
+        const vrk_test::RunResult last = at(88);
+        EXPECT_EQ(last.value("g_effect"), 255) << name;
+        EXPECT_EQ(last.value("tank_turn"), 38) << name;
+        const vrk_test::RunResult back = at(89);
+        EXPECT_EQ(back.value("g_effect"), 0) << name;
+        EXPECT_EQ(back.value("tank_turn"), 38) << name << ": no map work in the frame after a red-out frame";
+        EXPECT_EQ(back.value("panel_dirty"), cga ? 255 : 0) << name;
+        if (cga) {
+            EXPECT_EQ(back.value("screen_blanked"), 0) << name;
+        }
+        EXPECT_EQ(at(90).value("tank_turn"), 37) << name;
+    }
+}
+
+// docs/report.md's FOFTRAK WEAK outside the map: backing south off the map
+// in the hover, the timer reads 1 while TOO FAST has the line, 2 while SELECT
+// GS leads it, and the touchdown out there is boggy ground.
+TEST(Docs, FoftrakWeakOutsideTheMapReadsAsDocumented) {
+    const std::string keys = "p15 3 tap\np18 P down\np82 P up\np200 Slash down\np220 Slash up\np370 8 tap\n";
+    for (vrk_test::Program p : {vrk_test::Program::cga, vrk_test::Program::herc}) {
+        const char* name = vrk_test::program_name(p);
+        auto at = [&](long long frame) {
+            vrk_test::RunResult r = paced_run(p, "PRACTICE COMMANDER", keys, frame);
+            EXPECT_EQ(r.exit_status, 0) << name << "\n" << r.stderr_text;
+            return r;
+        };
+        const vrk_test::RunResult inside = at(356);
+        EXPECT_EQ(inside.value("block_z"), 0) << name;
+        EXPECT_EQ(inside.value("msg_foftrak_weak"), 0) << name;
+        const vrk_test::RunResult outside = at(357);
+        EXPECT_EQ(outside.value("block_z"), 65535) << name;
+        EXPECT_EQ(outside.value("msg_foftrak_weak"), 1) << name;
+        EXPECT_EQ(outside.value("message"), 9) << name << ": TOO FAST took the line after it";
+        const vrk_test::RunResult select = at(384);
+        EXPECT_EQ(select.value("msg_select_gs"), 1) << name;
+        EXPECT_EQ(select.value("msg_foftrak_weak"), 2) << name;
+        EXPECT_EQ(at(385).value("msg_foftrak_weak"), 1) << name;
+        // The touchdown comes in frame 399; the debrief then waits.
+        vrk_test::RunOptions o;
+        o.program = p;
+        o.menu = "PRACTICE COMMANDER";
+        o.keys = keys;
+        o.speed_max = false;
+        o.stop_ms = 70000;
+        const vrk_test::RunResult down = vrk_test::run_headless(o);
+        ASSERT_EQ(down.exit_status, 0) << name << "\n" << down.stderr_text;
+        EXPECT_EQ(down.value("passes"), 399) << name;
+        EXPECT_EQ(down.value("end_reason"), 5) << name << ": boggy ground";
     }
 }
 
