@@ -223,16 +223,26 @@ TEST(Docs, ReadmeFirstFlightStepsTakenAtTheirCuesFlyAndClimb) {
     }
 }
 
-// A run of `keys` after the menu choice `menu`, at the original pace, to the
-// end of frame `stop`.
-vrk_test::RunResult paced_run(vrk_test::Program p, const std::string& menu, const std::string& keys, long long stop) {
+// A run of `keys` after the menu choice `menu`, at the original pace.
+vrk_test::RunOptions paced(vrk_test::Program p, const std::string& menu, const std::string& keys) {
     vrk_test::RunOptions o;
     o.program = p;
     o.menu = menu;
     o.keys = keys;
     o.speed_max = false;
-    o.stop_pass = stop;
-    return vrk_test::run_headless(o);
+    return o;
+}
+
+// That run to the end of a frame, as a function of the frame.
+std::function<vrk_test::RunResult(long long)> paced_frames(vrk_test::Program p, const std::string& menu,
+                                                          const std::string& keys) {
+    return [=](long long frame) {
+        vrk_test::RunOptions o = paced(p, menu, keys);
+        o.stop_pass = frame;
+        vrk_test::RunResult r = vrk_test::run_headless(o);
+        EXPECT_EQ(r.exit_status, 0) << vrk_test::program_name(p) << " at frame " << frame << "\n" << r.stderr_text;
+        return r;
+    };
 }
 
 // docs/report.md's lock, missile and score fields, frame by frame: a COMBAT
@@ -244,9 +254,9 @@ TEST(Docs, LockLaunchAndHitReadAsDocumented) {
         "p360 9 tap\np364 Space tap\n";
     for (vrk_test::Program p : {vrk_test::Program::cga, vrk_test::Program::herc}) {
         const char* name = vrk_test::program_name(p);
+        const auto run_to = paced_frames(p, "COMBAT PRACTICE COMMANDER", keys);
         auto at = [&](long long frame) {
-            vrk_test::RunResult r = paced_run(p, "COMBAT PRACTICE COMMANDER", keys, frame);
-            EXPECT_EQ(r.exit_status, 0) << name << "\n" << r.stderr_text;
+            vrk_test::RunResult r = run_to(frame);
             EXPECT_EQ(r.value("end_reason"), 0) << name << " at frame " << frame;
             return r;
         };
@@ -282,11 +292,7 @@ TEST(Docs, RedOutFramesReadAsDocumented) {
     for (vrk_test::Program p : {vrk_test::Program::cga, vrk_test::Program::herc}) {
         const char* name = vrk_test::program_name(p);
         const bool cga = p == vrk_test::Program::cga;
-        auto at = [&](long long frame) {
-            vrk_test::RunResult r = paced_run(p, "COMBAT PRACTICE ACE", keys, frame);
-            EXPECT_EQ(r.exit_status, 0) << name << "\n" << r.stderr_text;
-            return r;
-        };
+        const auto at = paced_frames(p, "COMBAT PRACTICE ACE", keys);
         const vrk_test::RunResult before = at(72);
         EXPECT_EQ(before.value("g_effect"), 0) << name;
         EXPECT_EQ(before.value("tank_turn"), 39) << name;
@@ -318,11 +324,7 @@ TEST(Docs, FoftrakWeakOutsideTheMapReadsAsDocumented) {
     const std::string keys = "p15 3 tap\np18 P down\np82 P up\np200 Slash down\np220 Slash up\np370 8 tap\n";
     for (vrk_test::Program p : {vrk_test::Program::cga, vrk_test::Program::herc}) {
         const char* name = vrk_test::program_name(p);
-        auto at = [&](long long frame) {
-            vrk_test::RunResult r = paced_run(p, "PRACTICE COMMANDER", keys, frame);
-            EXPECT_EQ(r.exit_status, 0) << name << "\n" << r.stderr_text;
-            return r;
-        };
+        const auto at = paced_frames(p, "PRACTICE COMMANDER", keys);
         const vrk_test::RunResult inside = at(356);
         EXPECT_EQ(inside.value("block_z"), 0) << name;
         EXPECT_EQ(inside.value("msg_foftrak_weak"), 0) << name;
@@ -335,11 +337,7 @@ TEST(Docs, FoftrakWeakOutsideTheMapReadsAsDocumented) {
         EXPECT_EQ(select.value("msg_foftrak_weak"), 2) << name;
         EXPECT_EQ(at(385).value("msg_foftrak_weak"), 1) << name;
         // The touchdown comes in frame 399; the debrief then waits.
-        vrk_test::RunOptions o;
-        o.program = p;
-        o.menu = "PRACTICE COMMANDER";
-        o.keys = keys;
-        o.speed_max = false;
+        vrk_test::RunOptions o = paced(p, "PRACTICE COMMANDER", keys);
         o.stop_ms = 70000;
         const vrk_test::RunResult down = vrk_test::run_headless(o);
         ASSERT_EQ(down.exit_status, 0) << name << "\n" << down.stderr_text;
