@@ -284,9 +284,10 @@ TEST(Docs, LockLaunchAndHitReadAsDocumented) {
     }
 }
 
-// docs/report.md's black-out and red-out fields: at ACE a hard push at low
-// speed reds the jet out; the map's work and the tanks stop in the frames
-// after each red-out frame, and the CGA build's blank screen follows g_effect.
+// docs/report.md's black-out and red-out fields: at ACE the stick eased
+// forward (`'`) as the speed falls reds the jet out; the map's work and the
+// tanks stop in the frames after each red-out frame, and the CGA build's
+// blank screen follows g_effect.
 TEST(Docs, RedOutFramesReadAsDocumented) {
     const std::string keys = "p5 Slash down\np40 Slash up\np60 Quote down\np90 Quote up\n";
     for (vrk_test::Program p : {vrk_test::Program::cga, vrk_test::Program::herc}) {
