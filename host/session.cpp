@@ -139,20 +139,23 @@ std::string refused_program_note(const std::string& file, const std::string& dir
 
 std::string load_failure_text(const std::string& file, const std::string& dir, std::uint16_t dos_error,
                               const BuildInfo& build, char drive, const std::string& refusal) {
-    std::string why;
+    // DOS's words and code, or in place of the words the reason something
+    // else has the file's name.
+    std::string words, code;
     switch (dos_error) {
-        case 0x02: why = "file not found (DOS error 2)"; break;
-        case 0x05: why = "access denied (DOS error 5)"; break;
-        case 0x08: why = "not enough memory (DOS error 8)"; break;
-        case 0x0B: why = "not a valid executable (DOS error 0Bh)"; break;
-        case 0x15: why = "drive not ready (DOS error 15h)"; break;
+        case 0x02: words = "file not found", code = "2"; break;
+        case 0x05: words = "access denied", code = "5"; break;
+        case 0x08: words = "not enough memory", code = "8"; break;
+        case 0x0B: words = "not a valid executable", code = "0Bh"; break;
+        case 0x15: words = "drive not ready", code = "15h"; break;
         default: {
-            char code[8];
-            std::snprintf(code, sizeof code, "%Xh", dos_error);
-            why = std::string("DOS error ") + code;
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "%Xh", dos_error);
+            code = hex;
         }
     }
-    if (!refusal.empty()) why = refusal + why.substr(why.find(" (DOS error"));
+    if (!refusal.empty()) words = refusal;
+    std::string why = words.empty() ? "DOS error " + code : words + " (DOS error " + code + ")";
     if (dos_error == 0x0B) why += refused_program_note(file, dir, drive, build);
     return "cannot load " + file + " from " + dir + ": " + why;
 }
